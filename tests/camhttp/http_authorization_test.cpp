@@ -1,0 +1,201 @@
+#include "camhttp/base64.h"
+#include "camhttp/http_authorization.h"
+#include "camhttp/md5.h"
+
+#include <algorithm>
+#include <array>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace vistrel {
+namespace {
+
+using namespace std::string_literals;
+
+// Hands out the given tick counts in order; reading more than given fails the test.
+struct FakeTicks {
+    std::vector<std::uint32_t> values;
+    std::size_t reads = 0;
+
+    TickCountSource source() {
+        return [this] { return values.at(reads++); };
+    }
+};
+
+// The text between the quotes following ", <key>" in an Authorization line.
+std::string quotedAfter(const std::string& line, const std::string& key) {
+    const std::size_t at = line.find(", " + key + '"');
+    if (at == std::string::npos) {
+        return {};
+    }
+    const std::size_t open = at + key.size() + 3;
+    return line.substr(open, line.find('"', open) - open);
+}
+
+bool isLowerHex(const std::string& text, std::size_t width) {
+    return text.size() == width && text.find_first_not_of("0123456789abcdef") == std::string::npos;
+}
+
+// The example exchange of RFC 2617 section 3.5.
+const HttpChallenge kRfcChallenge = {AuthScheme::Digest, "testrealm@host.com",
+                                     "dcd98b7102dd2f0e8b11d0f600bfb0c093", "auth"};
+
+class BuildAuthorization : public ::testing::Test {
+  protected:
+    static constexpr int kSize = 1024;
+
+    int build(AuthScheme scheme, const HttpChallenge& challenge = kRfcChallenge,
+              int capacity = kSize) {
+        return Build_Authorization("Mufasa", "Circle Of Life", "GET", "/dir/index.html", challenge,
+                                   out.data(), capacity, scheme, ticks.source());
+    }
+
+    std::string written() const { return out.data(); }
+
+    FakeTicks ticks{{0x00000001, 0x0a4f113b}};
+    std::array<char, kSize> out = filled();
+
+    static std::array<char, kSize> filled() {
+        std::array<char, kSize> buffer;
+        buffer.fill('#');
+        return buffer;
+    }
+};
+
+TEST_F(BuildAuthorization, BasicEncodesUserColonPassword) {
+    const std::string expected = "\r\nAuthorization: Basic QWxhZGRpbjpvcGVuIHNlc2FtZQ==";
+    EXPECT_EQ(Build_Authorization("Aladdin", "open sesame", "", "", {}, out.data(), kSize,
+                                  AuthScheme::Basic),
+              static_cast<int>(expected.size()));
+    EXPECT_EQ(written(), expected);
+}
+
+TEST_F(BuildAuthorization, BasicCredentialsAreCutAt1023Characters) {
+    const std::string user(1020, 'u');
+    const std::string expected = "\r\nAuthorization: Basic " + base64Encode(user + ":se");
+    std::vector<char> large(2048, '#');
+    EXPECT_EQ(
+        Build_Authorization(user, "secret", "", "", {}, large.data(), 2048, AuthScheme::Basic),
+        static_cast<int>(expected.size()));
+    EXPECT_EQ(std::string(large.data()), expected);
+}
+
+TEST_F(BuildAuthorization, DigestWithQopAnswersTheRfcExample) {
+    // Anchors the hash inputs to the RFC's own numbers; its cnonce "0a4f113b" is 8 digits,
+    // while ours are 16, so the full line below carries a response computed for ours.
+    const std::string ha1 = md5HexLower(md5Of("Mufasa:testrealm@host.com:Circle Of Life"));
+    const std::string ha2 = md5HexLower(md5Of("GET:/dir/index.html"));
+    ASSERT_EQ(ha1, "939e7578ed9e3c518a452acee763bce9");
+    ASSERT_EQ(ha2, "39aff3a2bab6126f332b942af96d3366");
+    ASSERT_EQ(md5HexLower(
+                  md5Of(ha1 + ":dcd98b7102dd2f0e8b11d0f600bfb0c093:00000001:0a4f113b:auth:" + ha2)),
+              "6629fae49393a05397450978507c4ef1");
+
+    const std::string expected =
+        "\r\nAuthorization: Digest username=\"Mufasa\", realm=\"testrealm@host.com\", "
+        "nonce=\"dcd98b7102dd2f0e8b11d0f600bfb0c093\", uri=\"/dir/index.html\", qop=\"auth\", "
+        "nc=\"00000001\", cnonce=\"000000000a4f113b\", "
+        "response=\"200bbb5f76fd61b77fed994e6165d3b1\"";
+    EXPECT_EQ(build(AuthScheme::Digest), static_cast<int>(expected.size()));
+    EXPECT_EQ(written(), expected);
+    EXPECT_EQ(ticks.reads, 2u);
+}
+
+TEST_F(BuildAuthorization, DigestWithoutQopUsesTheShortForm) {
+    HttpChallenge challenge = kRfcChallenge;
+    challenge.qop.clear();
+    const std::string expected =
+        "\r\nAuthorization: Digest username=\"Mufasa\", realm=\"testrealm@host.com\", "
+        "nonce=\"dcd98b7102dd2f0e8b11d0f600bfb0c093\", uri=\"/dir/index.html\", "
+        "response=\"670fd8c2df070c60b045671b8b24ff02\"";
+    EXPECT_EQ(build(AuthScheme::Digest, challenge), static_cast<int>(expected.size()));
+    EXPECT_EQ(written(), expected);
+    EXPECT_EQ(ticks.reads, 0u);
+}
+
+TEST_F(BuildAuthorization, TickCountsFormatAsFixedWidthHex) {
+    ticks.values = {0xfedcba98, 0};
+    ASSERT_GT(build(AuthScheme::Digest), 0);
+    EXPECT_NE(written().find("nc=\"fedcba98\", cnonce=\"0000000000000000\""), std::string::npos);
+}
+
+// The default tick source: nc and cnonce have their shapes and the response covers them.
+TEST_F(BuildAuthorization, DefaultTickSourceFeedsTheResponse) {
+    ASSERT_GT(Build_Authorization("Mufasa", "Circle Of Life", "GET", "/dir/index.html",
+                                  kRfcChallenge, out.data(), kSize, AuthScheme::Digest),
+              0);
+    const std::string line = written();
+    const std::string nc = quotedAfter(line, "nc=");
+    const std::string cnonce = quotedAfter(line, "cnonce=");
+    EXPECT_TRUE(isLowerHex(nc, 8)) << nc;
+    EXPECT_TRUE(isLowerHex(cnonce, 16) && cnonce.starts_with("00000000")) << cnonce;
+    const std::string expected = md5HexLower(
+        md5Of("939e7578ed9e3c518a452acee763bce9:dcd98b7102dd2f0e8b11d0f600bfb0c093:" + nc + ":" +
+              cnonce + ":auth:39aff3a2bab6126f332b942af96d3366"));
+    EXPECT_TRUE(line.ends_with(", response=\"" + expected + "\"")) << line;
+}
+
+TEST_F(BuildAuthorization, RefusesWithoutWriting) {
+    const HttpChallenge noRealm = {AuthScheme::Digest, "", "n", "auth"};
+    const HttpChallenge noNonce = {AuthScheme::Digest, "r", "", "auth"};
+    const HttpChallenge nulRealm = {AuthScheme::Digest, "r\0x"s, "n", ""};
+    const struct {
+        const char* name;
+        std::string user, password, method, uri;
+        HttpChallenge challenge;
+        AuthScheme scheme;
+    } cases[] = {
+        {"empty password, basic", "admin", "", "GET", "/", kRfcChallenge, AuthScheme::Basic},
+        {"empty password, digest", "admin", "", "GET", "/", kRfcChallenge, AuthScheme::Digest},
+        {"empty user", "", "pw", "GET", "/", kRfcChallenge, AuthScheme::Basic},
+        {"scheme none", "admin", "pw", "GET", "/", kRfcChallenge, AuthScheme::None},
+        {"scheme out of range", "admin", "pw", "GET", "/", kRfcChallenge,
+         static_cast<AuthScheme>(7)},
+        {"no method", "admin", "pw", "", "/", kRfcChallenge, AuthScheme::Digest},
+        {"no uri", "admin", "pw", "GET", "", kRfcChallenge, AuthScheme::Digest},
+        {"no realm", "admin", "pw", "GET", "/", noRealm, AuthScheme::Digest},
+        {"no nonce", "admin", "pw", "GET", "/", noNonce, AuthScheme::Digest},
+        {"quote in user", "ad\"min", "pw", "GET", "/", kRfcChallenge, AuthScheme::Digest},
+        {"line break in uri", "admin", "pw", "GET", "/\r\nX: y", kRfcChallenge, AuthScheme::Digest},
+        {"NUL in realm", "admin", "pw", "GET", "/", nulRealm, AuthScheme::Digest},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        out = filled();
+        EXPECT_EQ(Build_Authorization(c.user, c.password, c.method, c.uri, c.challenge, out.data(),
+                                      kSize, c.scheme, ticks.source()),
+                  0);
+        EXPECT_EQ(out, filled());
+    }
+    EXPECT_EQ(Build_Authorization("a", "b", "", "", {}, nullptr, kSize, AuthScheme::Basic), 0);
+    EXPECT_EQ(Build_Authorization("a", "b", "", "", {}, out.data(), 0, AuthScheme::Basic), 0);
+    EXPECT_EQ(Build_Authorization("a", "b", "", "", {}, out.data(), -5, AuthScheme::Basic), 0);
+    EXPECT_EQ(out, filled());
+}
+
+// A line that does not fit is cut to capacity - 1 characters and terminated; nothing past
+// the capacity is touched.
+TEST_F(BuildAuthorization, CutsToCapacity) {
+    const std::string line = "\r\nAuthorization: Basic QWxhZGRpbjpvcGVuIHNlc2FtZQ==";
+    const int length = static_cast<int>(line.size());
+    const struct {
+        int capacity;
+        int result;
+    } cases[] = {{length + 1, length}, {length, -2}, {20, -2}, {1, -2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.capacity);
+        out = filled();
+        EXPECT_EQ(Build_Authorization("Aladdin", "open sesame", "", "", {}, out.data(), c.capacity,
+                                      AuthScheme::Basic),
+                  c.result);
+        const auto kept = static_cast<std::size_t>(std::min(c.capacity - 1, length));
+        EXPECT_EQ(written(), line.substr(0, kept));
+        EXPECT_EQ(out[kept], '\0');
+        EXPECT_EQ(std::string(out.begin() + c.capacity, out.end()),
+                  std::string(kSize - c.capacity, '#'));
+    }
+}
+
+} // namespace
+} // namespace vistrel
