@@ -28,6 +28,15 @@ inline constexpr int kCameraListColumns = 5;
 struct CameraListRow {
     std::array<std::string, kCameraListColumns> columns; // caption, then the sub-items
 
+    // Where the camera answered: the interface its reply arrived on (index 0 and an empty name
+    // when not known), that interface's networks as networksText writes them, and whether the
+    // camera's address lies in one of them. A camera outside them answers discovery, but its
+    // picture and web pages cannot be reached.
+    int interfaceIndex = 0;
+    std::string interfaceName{};
+    std::string interfaceNetworks{};
+    bool inSubnet = true;
+
     const std::string& caption() const { return columns[kColumnMac]; }
 };
 

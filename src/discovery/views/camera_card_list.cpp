@@ -4,11 +4,13 @@
 #include "discovery/views/card_list_accessibility.h"
 
 #include <QAccessible>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyleOptionFocusRect>
+#include <QToolTip>
 
 namespace vistrel {
 
@@ -17,6 +19,10 @@ namespace {
 CardRect toCardRect(const QRect& r) {
     return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
 }
+
+// The empty list's line: white on the list's grey, its link in the skin's light teal.
+constexpr int kNoteMargin = 12;
+const QColor kLinkColour{0x66, 0xdd, 0xcf};
 
 } // namespace
 
@@ -42,6 +48,46 @@ CameraCardList::CameraCardList(const CameraList& list, QWidget* parent)
     colours.setColor(QPalette::Window, kCameraListColour);
     viewport()->setPalette(colours);
     viewport()->setAutoFillBackground(true);
+
+    emptyListNote_ = new QLabel(viewport());
+    emptyListNote_->setObjectName(QStringLiteral("Label_NoCameraAnswered"));
+    QPalette noteColours = emptyListNote_->palette();
+    noteColours.setColor(QPalette::WindowText, Qt::white);
+    noteColours.setColor(QPalette::Link, kLinkColour);
+    emptyListNote_->setPalette(noteColours);
+    emptyListNote_->setWordWrap(true);
+    emptyListNote_->setTextFormat(Qt::RichText);
+    emptyListNote_->setTextInteractionFlags(Qt::LinksAccessibleByMouse |
+                                            Qt::LinksAccessibleByKeyboard);
+    emptyListNote_->hide();
+    connect(emptyListNote_, &QLabel::linkActivated, this,
+            [this] { emit emptyListLinkActivated(); });
+}
+
+QString CameraCardList::warningText(int index) const {
+    return warning_ && index >= 0 && index < count_ ? warning_(index) : QString();
+}
+
+void CameraCardList::setEmptyListNote(const QString& text, const QString& linkText) {
+    if (text.isEmpty()) {
+        emptyListNote_->clear();
+    } else {
+        emptyListNote_->setText(
+            text.toHtmlEscaped() +
+            QStringLiteral(" <a href=\"why\">%1</a>").arg(linkText.toHtmlEscaped()));
+        emptyListNote_->setAccessibleName(text);
+    }
+    placeEmptyListNote();
+}
+
+void CameraCardList::placeEmptyListNote() {
+    const bool shown = count_ == 0 && !emptyListNote_->text().isEmpty();
+    if (shown) {
+        const int width = viewport()->width() - 2 * kNoteMargin;
+        emptyListNote_->setGeometry(kNoteMargin, kNoteMargin, width,
+                                    emptyListNote_->heightForWidth(width));
+    }
+    emptyListNote_->setVisible(shown);
 }
 
 void CameraCardList::setPictures(CardPictures pictures) {
@@ -55,6 +101,7 @@ void CameraCardList::setCount(int count) {
         currentIndex_ = -1;
     }
     updateScrollRange();
+    placeEmptyListNote();
     redraw();
 }
 
@@ -100,9 +147,10 @@ void CameraCardList::paintEvent(QPaintEvent* event) {
         if (index >= list_.rowCount() || !rect.intersects(event->rect())) {
             continue;
         }
-        painter.drawImage(rect.topLeft(), composeCard(list_.entry(index), pictures_, lineLabels,
-                                                      font(), rect.size(), index == currentIndex_,
-                                                      viewport()->devicePixelRatioF()));
+        const CardMarks marks{index == currentIndex_, !list_.row(index).inSubnet};
+        painter.drawImage(rect.topLeft(),
+                          composeCard(list_.entry(index), pictures_, lineLabels, font(),
+                                      rect.size(), marks, viewport()->devicePixelRatioF()));
         if (index == currentIndex_ && hasFocus()) {
             QStyleOptionFocusRect focus;
             focus.initFrom(this);
@@ -187,6 +235,23 @@ void CameraCardList::keyPressEvent(QKeyEvent* event) {
 void CameraCardList::resizeEvent(QResizeEvent* event) {
     QAbstractScrollArea::resizeEvent(event);
     updateScrollRange();
+    placeEmptyListNote();
+}
+
+bool CameraCardList::viewportEvent(QEvent* event) {
+    if (event->type() != QEvent::ToolTip) {
+        return QAbstractScrollArea::viewportEvent(event);
+    }
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const int index = indexAt(help->pos());
+    const QString warning = warningText(index);
+    if (warning.isEmpty()) {
+        QToolTip::hideText();
+        event->ignore();
+    } else {
+        QToolTip::showText(help->globalPos(), warning, viewport(), itemRect(index));
+    }
+    return true;
 }
 
 void CameraCardList::scrollContentsBy(int, int) {
