@@ -58,7 +58,8 @@ void MainWindowDiagnosisTest::searchWithoutAnswerShowsTheLineAndItsLinkOpensTheR
         finder.text("Diagnose_No_Camera_On").section(QStringLiteral("%1"), 0, 0);
     QVERIFY2(note.accessibleName() == noCamera || note.accessibleName().startsWith(noCameraOn),
              qPrintable(note.accessibleName()));
-    QVERIFY(note.text().contains(QStringLiteral("<a href=\"why\">") + finder.text("Diagnose_Why") +
+    QVERIFY(note.text().contains(QStringLiteral("<a href=\"why\"")));
+    QVERIFY(note.text().contains(QLatin1Char('>') + finder.text("Diagnose_Why") +
                                  QStringLiteral("</a>")));
 
     emit note.linkActivated(QStringLiteral("why"));

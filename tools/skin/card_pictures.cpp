@@ -210,14 +210,16 @@ QPainterPath warningTriangle() {
 }
 
 // A rounded amber triangle with an exclamation mark, in a ring of the card that sets it apart
-// from the camera icon beneath it.
+// from the camera icon beneath it. The ring has whole-pixel corners and no antialiasing, so that
+// it cuts the same place out of the camera at every scale.
 void drawNetworkWarning(QPainter& painter, const QImage& backdrop) {
     const QPainterPath triangle = warningTriangle();
-    QPen ring = roundPen(Qt::black, 7);
-    ring.setBrush(QBrush(backdrop));
-    painter.setPen(ring);
+    const QPolygon ring{{9, 1}, {13, 1}, {22, 16}, {20, 21}, {2, 21}, {0, 16}};
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(Qt::NoPen);
     painter.setBrush(QBrush(backdrop));
-    painter.drawPath(triangle);
+    painter.drawPolygon(ring);
+    painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setPen(roundPen(kAmber, 3));
     painter.setBrush(verticalGradient(4, 18, kAmber, kAmberDeep));
     painter.drawPath(triangle);

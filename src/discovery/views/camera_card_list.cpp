@@ -20,9 +20,11 @@ CardRect toCardRect(const QRect& r) {
     return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
 }
 
-// The empty list's line: white on the list's grey, its link in the skin's light teal.
+// The empty list's line: white on the list's grey, its link in the skin's light teal. The colours
+// go into the line's own markup, which no palette of the windows around it overrides.
 constexpr int kNoteMargin = 12;
-const QColor kLinkColour{0x66, 0xdd, 0xcf};
+const QString kNoteMarkup = QStringLiteral(
+    "<span style=\"color: #ffffff;\">%1 <a href=\"why\" style=\"color: #66ddcf;\">%2</a></span>");
 
 } // namespace
 
@@ -51,10 +53,6 @@ CameraCardList::CameraCardList(const CameraList& list, QWidget* parent)
 
     emptyListNote_ = new QLabel(viewport());
     emptyListNote_->setObjectName(QStringLiteral("Label_NoCameraAnswered"));
-    QPalette noteColours = emptyListNote_->palette();
-    noteColours.setColor(QPalette::WindowText, Qt::white);
-    noteColours.setColor(QPalette::Link, kLinkColour);
-    emptyListNote_->setPalette(noteColours);
     emptyListNote_->setWordWrap(true);
     emptyListNote_->setTextFormat(Qt::RichText);
     emptyListNote_->setTextInteractionFlags(Qt::LinksAccessibleByMouse |
@@ -72,9 +70,7 @@ void CameraCardList::setEmptyListNote(const QString& text, const QString& linkTe
     if (text.isEmpty()) {
         emptyListNote_->clear();
     } else {
-        emptyListNote_->setText(
-            text.toHtmlEscaped() +
-            QStringLiteral(" <a href=\"why\">%1</a>").arg(linkText.toHtmlEscaped()));
+        emptyListNote_->setText(kNoteMarkup.arg(text.toHtmlEscaped(), linkText.toHtmlEscaped()));
         emptyListNote_->setAccessibleName(text);
     }
     placeEmptyListNote();
