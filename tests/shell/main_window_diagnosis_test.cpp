@@ -56,20 +56,21 @@ void MainWindowDiagnosisTest::searchWithoutAnswerShowsTheLineAndItsLinkOpensTheR
     const QString noCamera = finder.text("Diagnose_No_Camera");
     const QString noCameraOn =
         finder.text("Diagnose_No_Camera_On").section(QStringLiteral("%1"), 0, 0);
-    QVERIFY2(note.accessibleName() == noCamera || note.accessibleName().startsWith(noCameraOn),
-             qPrintable(note.accessibleName()));
-    QVERIFY(note.text().contains(QStringLiteral("<a href=\"why\"")));
-    QVERIFY(note.text().contains(QLatin1Char('>') + finder.text("Diagnose_Why") +
-                                 QStringLiteral("</a>")));
+    QVERIFY2(note.text() == noCamera || note.text().startsWith(noCameraOn),
+             qPrintable(note.text()));
+    QCOMPARE(note.textFormat(), Qt::PlainText);
+    QPushButton& why = finder.form->ListBox_IPCAM().emptyListLink();
+    QVERIFY(why.isVisible());
+    QCOMPARE(why.text(), finder.text("Diagnose_Why"));
 
-    emit note.linkActivated(QStringLiteral("why"));
+    QTest::mouseClick(&why, Qt::LeftButton);
     DiagnosisWindow* window = finder.form->diagnosisWindow();
     QVERIFY(window != nullptr);
     QVERIFY(window->isVisible());
     QCOMPARE(window->windowTitle(), finder.text("Diagnose_Title"));
     QCOMPARE(window->closeButton().text(), finder.text("Main_TntPopupMenu_MenuItem0"));
     const QString report = window->reportView().toPlainText();
-    QVERIFY2(report.startsWith(note.accessibleName() + QStringLiteral("\n\n")), qPrintable(report));
+    QVERIFY2(report.startsWith(note.text() + QStringLiteral("\n\n")), qPrintable(report));
     for (const char* key : {"Diagnose_Interfaces", "Diagnose_Hints"}) {
         QVERIFY2(report.contains(finder.text(key)), key);
     }
@@ -85,6 +86,7 @@ void MainWindowDiagnosisTest::cameraOrNewSearchEndsTheLine() {
     finder.form->decodeDatagram(test::discoveryReply());
     QCOMPARE(finder.form->cameraList().rowCount(), 1);
     QVERIFY(!note.isVisible());
+    QVERIFY(!finder.form->ListBox_IPCAM().emptyListLink().isVisible());
 
     finder.form->Image_Search_CameraClick();
     QVERIFY(!note.isVisible());

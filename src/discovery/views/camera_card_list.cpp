@@ -20,11 +20,17 @@ CardRect toCardRect(const QRect& r) {
     return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
 }
 
-// The empty list's line: white on the list's grey, its link in the skin's light teal. The colours
-// go into the line's own markup, which no palette of the windows around it overrides.
+// The empty list's line: white plain text on the list's grey, and after it a flat button that
+// reads as a link, in the skin's light teal. Interface names come from the system, so the line
+// reads no markup.
 constexpr int kNoteMargin = 12;
-const QString kNoteMarkup = QStringLiteral(
-    "<span style=\"color: #ffffff;\">%1 <a href=\"why\" style=\"color: #66ddcf;\">%2</a></span>");
+constexpr int kNoteGap = 4;
+const QColor kLinkColour{0x66, 0xdd, 0xcf};
+
+QPalette withColour(QPalette palette, QPalette::ColorRole role, const QColor& colour) {
+    palette.setColor(role, colour);
+    return palette;
+}
 
 } // namespace
 
@@ -53,13 +59,23 @@ CameraCardList::CameraCardList(const CameraList& list, QWidget* parent)
 
     emptyListNote_ = new QLabel(viewport());
     emptyListNote_->setObjectName(QStringLiteral("Label_NoCameraAnswered"));
+    emptyListNote_->setTextFormat(Qt::PlainText);
     emptyListNote_->setWordWrap(true);
-    emptyListNote_->setTextFormat(Qt::RichText);
-    emptyListNote_->setTextInteractionFlags(Qt::LinksAccessibleByMouse |
-                                            Qt::LinksAccessibleByKeyboard);
+    emptyListNote_->setPalette(
+        withColour(emptyListNote_->palette(), QPalette::WindowText, Qt::white));
     emptyListNote_->hide();
-    connect(emptyListNote_, &QLabel::linkActivated, this,
-            [this] { emit emptyListLinkActivated(); });
+    emptyListLink_ = new QPushButton(viewport());
+    emptyListLink_->setObjectName(QStringLiteral("Button_Why"));
+    emptyListLink_->setFlat(true);
+    emptyListLink_->setAutoDefault(false);
+    emptyListLink_->setCursor(Qt::PointingHandCursor);
+    emptyListLink_->setPalette(
+        withColour(emptyListLink_->palette(), QPalette::ButtonText, kLinkColour));
+    QFont underlined = emptyListLink_->font();
+    underlined.setUnderline(true);
+    emptyListLink_->setFont(underlined);
+    emptyListLink_->hide();
+    connect(emptyListLink_, &QPushButton::clicked, this, [this] { emit emptyListLinkActivated(); });
 }
 
 QString CameraCardList::warningText(int index) const {
@@ -67,23 +83,37 @@ QString CameraCardList::warningText(int index) const {
 }
 
 void CameraCardList::setEmptyListNote(const QString& text, const QString& linkText) {
-    if (text.isEmpty()) {
-        emptyListNote_->clear();
-    } else {
-        emptyListNote_->setText(kNoteMarkup.arg(text.toHtmlEscaped(), linkText.toHtmlEscaped()));
-        emptyListNote_->setAccessibleName(text);
-    }
+    emptyListNote_->setText(text);
+    emptyListLink_->setText(linkText);
     placeEmptyListNote();
 }
 
+// The link follows the text on its line when both fit, else it goes below the wrapped text.
 void CameraCardList::placeEmptyListNote() {
     const bool shown = count_ == 0 && !emptyListNote_->text().isEmpty();
-    if (shown) {
-        const int width = viewport()->width() - 2 * kNoteMargin;
-        emptyListNote_->setGeometry(kNoteMargin, kNoteMargin, width,
-                                    emptyListNote_->heightForWidth(width));
-    }
     emptyListNote_->setVisible(shown);
+    emptyListLink_->setVisible(shown);
+    if (!shown) {
+        return;
+    }
+    const int width = viewport()->width() - 2 * kNoteMargin;
+    const QSize link = emptyListLink_->sizeHint();
+    const int textWidth =
+        emptyListNote_->fontMetrics().horizontalAdvance(emptyListNote_->text()) + 1;
+    if (textWidth + kNoteGap + link.width() <= width) {
+        const int textHeight = emptyListNote_->heightForWidth(textWidth);
+        const int lineHeight = std::max(textHeight, link.height());
+        emptyListNote_->setGeometry(kNoteMargin, kNoteMargin + (lineHeight - textHeight) / 2,
+                                    textWidth, textHeight);
+        emptyListLink_->setGeometry(kNoteMargin + textWidth + kNoteGap,
+                                    kNoteMargin + (lineHeight - link.height()) / 2, link.width(),
+                                    link.height());
+    } else {
+        const int textHeight = emptyListNote_->heightForWidth(width);
+        emptyListNote_->setGeometry(kNoteMargin, kNoteMargin, width, textHeight);
+        emptyListLink_->setGeometry(kNoteMargin, kNoteMargin + textHeight, link.width(),
+                                    link.height());
+    }
 }
 
 void CameraCardList::setPictures(CardPictures pictures) {

@@ -11,6 +11,7 @@
 
 #include <QAbstractScrollArea>
 #include <QLabel>
+#include <QPushButton>
 #include <functional>
 
 namespace vistrel {
@@ -32,9 +33,11 @@ public:
     }
     QString warningText(int index) const;
 
-    // The line an empty list shows, followed by a link; an empty text shows none. Cards hide it.
+    // The line an empty list shows, followed by a button that reads as a link; an empty text
+    // shows neither. Cards hide them.
     void setEmptyListNote(const QString& text, const QString& linkText);
     QLabel& emptyListNote() { return *emptyListNote_; }
+    QPushButton& emptyListLink() { return *emptyListLink_; }
 
     int count() const { return count_; }
     void setCount(int count);
@@ -80,6 +83,7 @@ private:
     std::function<CardLabels()> labels_;
     std::function<QString(int)> warning_;
     QLabel* emptyListNote_ = nullptr;
+    QPushButton* emptyListLink_ = nullptr;
     int count_ = 0;
     int currentIndex_ = -1;
 };
