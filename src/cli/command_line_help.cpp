@@ -64,13 +64,18 @@ Modes:
   --snapshot MAC|IP      save pictures of the camera's live stream as JPEG files; with a
                          MAC address the camera is searched for first, to learn its
                          address and web port
+  --diagnose             search once and say why cameras may not answer: every network
+                         interface (address, state, searched or skipped and why), the
+                         datagrams sent and replies received, the cameras found, and
+                         hints about the port, the firewall, the route and containers
   --screenshot FILE      open the window, save it as PNG after --wait seconds and exit
   --version              print the version and exit
   --help, -h             print this help and exit
 
 Options:
-  --json                 --list, --show, --configure: print JSON with camelCase keys
-  --wait SECONDS         --list: how long replies are collected (default 3)
+  --json                 --list, --show, --configure, --diagnose: print JSON with camelCase
+                         keys
+  --wait SECONDS         --list, --diagnose: how long replies are collected (default 3)
                          --show: how long the camera has to answer (default 5)
                          --configure: how long the camera has to answer, and again how
                          long it has to come back with the new settings (default 20)

@@ -18,6 +18,7 @@ enum class Option {
     Show,
     Configure,
     Snapshot,
+    Diagnose,
     Screenshot,
     Version,
     Json,
@@ -47,6 +48,7 @@ constexpr std::array kOptions{
     OptionEntry{Option::Show, "--show", "MAC", "a MAC address"},
     OptionEntry{Option::Configure, "--configure", "MAC", "a MAC address"},
     OptionEntry{Option::Snapshot, "--snapshot", "MAC|IP", "a MAC or IPv4 address"},
+    OptionEntry{Option::Diagnose, "--diagnose", ""},
     OptionEntry{Option::Screenshot, "--screenshot", "FILE", "a file name"},
     OptionEntry{Option::Version, "--version", ""},
     OptionEntry{Option::Json, "--json", ""},
@@ -67,8 +69,9 @@ constexpr std::array kOptions{
 // Options that may be given more than once; each value counts.
 constexpr std::array kRepeatableOptions{Option::Interface};
 
-constexpr std::array kModeOptions{Option::List,     Option::Show,       Option::Configure,
-                                  Option::Snapshot, Option::Screenshot, Option::Version};
+constexpr std::array kModeOptions{Option::List,     Option::Show,     Option::Configure,
+                                  Option::Snapshot, Option::Diagnose, Option::Screenshot,
+                                  Option::Version};
 
 constexpr double kLongestWaitSeconds = 3600;
 
@@ -168,6 +171,8 @@ Mode modeOf(Option option) {
         return Mode::Configure;
     case Option::Snapshot:
         return Mode::Snapshot;
+    case Option::Diagnose:
+        return Mode::Diagnose;
     case Option::Screenshot:
         return Mode::Screenshot;
     default:
@@ -199,15 +204,16 @@ const std::vector<Companion>& companions() {
     static const std::vector<Companion> table = [] {
         std::vector<Companion> list{
             {Option::Json,
-             {Mode::List, Mode::Show, Mode::Configure},
-             "--list, --show or --configure"},
+             {Mode::List, Mode::Show, Mode::Configure, Mode::Diagnose},
+             "--list, --show, --configure or --diagnose"},
             {Option::Wait,
-             {Mode::List, Mode::Show, Mode::Configure, Mode::Snapshot, Mode::Screenshot},
-             "--list, --show, --configure, --snapshot or --screenshot"},
+             {Mode::List, Mode::Show, Mode::Configure, Mode::Snapshot, Mode::Diagnose,
+              Mode::Screenshot},
+             "--list, --show, --configure, --snapshot, --diagnose or --screenshot"},
             {Option::Port, {Mode::Configure, Mode::Snapshot}, "--configure or --snapshot"},
             {Option::Interface,
-             {Mode::List, Mode::Show, Mode::Configure, Mode::Snapshot},
-             "--list, --show, --configure or --snapshot MAC"}};
+             {Mode::List, Mode::Show, Mode::Configure, Mode::Snapshot, Mode::Diagnose},
+             "--list, --show, --configure, --snapshot MAC or --diagnose"}};
         for (Option option : {Option::Dhcp, Option::Ip, Option::Netmask, Option::Gateway,
                               Option::Dns, Option::Name, Option::ChangePassword}) {
             list.push_back({option, {Mode::Configure}, "--configure"});

@@ -11,7 +11,7 @@
 
 namespace vistrel {
 
-enum class Mode { Window, Screenshot, List, Show, Configure, Snapshot, Version, Help };
+enum class Mode { Window, Screenshot, List, Show, Configure, Snapshot, Diagnose, Version, Help };
 
 // What --configure changes; every value not given keeps the camera's.
 struct ConfigureChanges {

@@ -4,6 +4,7 @@
 #include "camhttp/windows/form_preview.h"
 #include "config/key_filters.h"
 #include "discovery/card_highlight.h"
+#include "discovery/views/diagnosis_window.h"
 #include "localization/language_keys.h"
 #include "localization/windows/localization.h"
 #include "net/reply_delivery.h"
@@ -49,7 +50,7 @@ TMainForm::TMainForm(DatagramSender* sender)
                    ListBox_IPCAM_->setCount(0);
                    MoveListItem();
                },
-               [this] { ListBox_IPCAM_->setFocus(); }}),
+               [this] { ListBox_IPCAM_->setFocus(); }, [this] { onDiscoverySent(); }}),
       openUrl_([](const QUrl& url) { return QDesktopServices::openUrl(url); }) {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(kCaption);
@@ -64,6 +65,7 @@ TMainForm::TMainForm(DatagramSender* sender)
     IdUDPServer_.setBatchHandler([this](net::ReplyBatch batch) { takeReplies(std::move(batch)); });
     GetDhcp_Timer_.setInterval(1000);
     connect(&GetDhcp_Timer_, &QTimer::timeout, this, &TMainForm::GetDhcp_TimerTimer);
+    connectDiagnosis();
 }
 
 void TMainForm::buildControls() {
@@ -155,13 +157,19 @@ void TMainForm::createSecondaryWindows() {
                           TMessage_Box_Wchar_.get(), TMessage_Dialog_Wchar_.get(), TntImage_Search_,
                           TntImage_Set_,
                           Main_TntPopupMenu_->findChild<QAction*>(QStringLiteral("MenuItem0"))});
-    language_.setCameraListRepaint([this] { ListBox_IPCAM_->redraw(); });
+    language_.setCameraListRepaint([this] {
+        ListBox_IPCAM_->redraw();
+        if (noAnswerShown_) {
+            showNoCameraAnswered(); // again, in the new language
+        }
+    });
 }
 
 // The preview's stop serves events while its worker ends: the timers and the endpoint's
 // deliveries stop first, while every window and object they touch still exists.
 TMainForm::~TMainForm() {
     GetDhcp_Timer_.stop();
+    noAnswerTimer_.stop();
     TForm_Wizard_->Timer_Wizard().stop();
     IdUDPServer_.setBatchHandler({});
     TForm_Preview_->Stop_View();
@@ -263,6 +271,7 @@ void TMainForm::decodeDatagram(Bytes datagram) {
 }
 
 void TMainForm::onDiscoveryReply(const DiscoveryReply& reply) {
+    ++searchTraffic_.repliesReceived;
     discovery_.addDiscoveredCamera(reply);
 }
 

@@ -11,6 +11,8 @@
 #include "discovery/views/camera_card_list.h"
 #include "localization/windows/language_state.h"
 #include "net/admin_endpoint.h"
+#include "net/diagnosis_report.h"
+#include "net/diagnosis_text.h"
 #include "net/received_reply.h"
 #include "protocol/reply_dispatcher.h"
 #include "setup/dhcp_wait.h"
@@ -32,6 +34,7 @@
 
 namespace vistrel {
 
+class DiagnosisWindow;
 class MessageWindows;
 class TForm_Finish;
 class TForm_Login;
@@ -116,6 +119,16 @@ public:
     TForm_Waiting& waitingWindow() { return *TForm_Waiting_; }
     TForm_Finish& finishWindow() { return *TForm_Finish_; }
 
+    // Why no camera answered (main_window_diagnosis.cpp): a search that has no camera after
+    // kNoAnswerMilliseconds shows a line saying so in the empty list, whose link opens the
+    // diagnostics window with the report of the search.
+    static constexpr int kNoAnswerMilliseconds = 3000;
+    QTimer& noAnswerTimer() { return noAnswerTimer_; }
+    void showNoCameraAnswered();
+    void openDiagnosis();
+    // Created when first opened.
+    DiagnosisWindow* diagnosisWindow() { return diagnosisWindow_.get(); }
+
     // Whether the camera at this address answers (its web port is the selected camera's),
     // probed off the GUI thread under a busy cursor while the windows keep painting.
     bool Probe_Camera(const std::string& address);
@@ -165,6 +178,15 @@ private:
     void onCardBodyPressed(int index);
     void onPreviewSquareReleased(int index);
     CardLabels cardLabels() const;
+
+    // The diagnosis of main_window_diagnosis.cpp.
+    void connectDiagnosis();
+    void onDiscoverySent();
+    net::TextOfKey languageTexts() const;
+    QString cardWarning(int index) const;
+    // The inputs of the report for the last search: with the system's port users, firewall and
+    // container when `everything`, else only the interfaces and the default route.
+    net::DiagnosisInputs searchDiagnosisInputs(bool everything) const;
     bool handleCameraListKey(const QKeyEvent& key);
 
     // The camera handling of main_window_cameras.cpp.
@@ -220,6 +242,10 @@ private:
     QTimer GetDhcp_Timer_;
     DhcpWait dhcpWait_;
     bool DhcpFailed_ = false;
+    QTimer noAnswerTimer_;
+    bool noAnswerShown_ = false;
+    // What the last search sent and received: all by the default route.
+    net::Traffic searchTraffic_;
 
     QLabel* Image_Bg_ = nullptr;
     PictureButton* Image_Min_ = nullptr;
@@ -244,6 +270,7 @@ private:
     std::unique_ptr<TForm_Waiting> TForm_Waiting_;
     std::unique_ptr<TForm_Finish> TForm_Finish_;
     std::unique_ptr<MessageWindows> messages_;
+    std::unique_ptr<DiagnosisWindow> diagnosisWindow_;
     LanguageState language_;
 };
 
