@@ -145,8 +145,9 @@ TEST(DiagnoseOnEmptyLans, SaysWhereNoCameraAnswered) {
         runFinder({QStringLiteral("--diagnose"), QStringLiteral("--wait"), QStringLiteral("1")});
     EXPECT_EQ(finished.exitCode, 3) << finished.err.constData();
     const std::string out = finished.out.toStdString();
-    const std::string lanA = environment("VISTREL_LAN_A_INTERFACE");
-    EXPECT_TRUE(out.starts_with("No camera answered on " + lanA + ".\n\nNetwork interfaces\n"))
+    const std::string searched =
+        environment("VISTREL_LAN_A_INTERFACE") + ", " + environment("VISTREL_LAN_B_INTERFACE");
+    EXPECT_TRUE(out.starts_with("No camera answered on " + searched + ".\n\nNetwork interfaces\n"))
         << out;
     EXPECT_NE(out.find("\nCameras found: 0\n"), std::string::npos) << out;
 }
