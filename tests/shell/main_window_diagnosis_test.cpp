@@ -59,6 +59,15 @@ void MainWindowDiagnosisTest::searchWithoutAnswerShowsTheLineAndItsLinkOpensTheR
     QVERIFY2(note.text() == noCamera || note.text().startsWith(noCameraOn),
              qPrintable(note.text()));
     QCOMPARE(note.textFormat(), Qt::PlainText);
+    // Light letters on the list's dark grey, as the cards' own text.
+    const QImage drawn = note.grab().toImage();
+    int lightest = 0;
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x) {
+            lightest = std::max(lightest, qGray(drawn.pixel(x, y)));
+        }
+    }
+    QVERIFY2(lightest > 180, qPrintable(QString::number(lightest)));
     QPushButton& why = finder.form->ListBox_IPCAM().emptyListLink();
     QVERIFY(why.isVisible());
     QCOMPARE(why.text(), finder.text("Diagnose_Why"));
@@ -116,7 +125,7 @@ void MainWindowDiagnosisTest::cardOutsideItsNetworkSaysWhy() {
     QHelpEvent help(QEvent::ToolTip, cards.itemRect(outside).center(),
                     cards.viewport()->mapToGlobal(cards.itemRect(outside).center()));
     QApplication::sendEvent(cards.viewport(), &help);
-    QTRY_COMPARE(QToolTip::text(), expected);
+    QTRY_COMPARE(QToolTip::text(), QStringLiteral("<p>%1</p>").arg(expected.toHtmlEscaped()));
 
     QAccessibleInterface* listInterface = QAccessible::queryAccessibleInterface(&cards);
     QVERIFY(listInterface != nullptr);

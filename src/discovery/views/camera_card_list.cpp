@@ -61,6 +61,8 @@ CameraCardList::CameraCardList(const CameraList& list, QWidget* parent)
     emptyListNote_->setObjectName(QStringLiteral("Label_NoCameraAnswered"));
     emptyListNote_->setTextFormat(Qt::PlainText);
     emptyListNote_->setWordWrap(true);
+    // Inside the viewport a label would take the list's text colour (black); this one is light.
+    emptyListNote_->setForegroundRole(QPalette::WindowText);
     emptyListNote_->setPalette(
         withColour(emptyListNote_->palette(), QPalette::WindowText, Qt::white));
     emptyListNote_->hide();
@@ -275,7 +277,11 @@ bool CameraCardList::viewportEvent(QEvent* event) {
         QToolTip::hideText();
         event->ignore();
     } else {
-        QToolTip::showText(help->globalPos(), warning, viewport(), itemRect(index));
+        // As a paragraph the tip wraps its long sentences instead of running off the screen;
+        // the text itself stays plain.
+        QToolTip::showText(help->globalPos(),
+                           QStringLiteral("<p>%1</p>").arg(warning.toHtmlEscaped()), viewport(),
+                           itemRect(index));
     }
     return true;
 }
