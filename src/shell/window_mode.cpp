@@ -13,7 +13,6 @@
 namespace vistrel {
 
 int runWindowMode(QApplication& app, const CommandLine& line) {
-    app.setWindowIcon(QIcon(dataFilePath(QStringLiteral("icons/vistrel-finder-256.png"))));
     app.setQuitOnLastWindowClosed(false); // the tray keeps the finder running while hidden
 
     // A screenshot is a tool run beside the user's finder; everything else is one instance.
@@ -30,7 +29,9 @@ int runWindowMode(QApplication& app, const CommandLine& line) {
     TMainForm mainForm;
     QObject::connect(&instance, &SingleInstance::showRequested, &mainForm,
                      &TMainForm::restoreFromTray);
+    // The first search goes out before the window shows; the icon is wanted only by then.
     mainForm.Form_OnCreate();
+    app.setWindowIcon(QIcon(dataFilePath(QStringLiteral("icons/vistrel-finder-256.png"))));
     mainForm.show();
     if (screenshot) {
         const QString file = QString::fromLocal8Bit(line.screenshotFile.c_str());

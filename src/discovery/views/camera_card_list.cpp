@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyleOptionFocusRect>
+#include <utility>
 
 namespace vistrel {
 
@@ -44,13 +45,17 @@ CameraCardList::CameraCardList(const CameraList& list, QWidget* parent)
     viewport()->setAutoFillBackground(true);
 }
 
-void CameraCardList::setPictures(CardPictures pictures) {
-    pictures_ = std::move(pictures);
-    redraw();
+void CameraCardList::setPictures(std::function<CardPictures()> load) {
+    pictures_ = {};
+    loadPictures_ = std::move(load);
+    setCount(count_);
 }
 
 void CameraCardList::setCount(int count) {
     count_ = std::max(0, count);
+    if (count_ > 0 && loadPictures_) {
+        pictures_ = std::exchange(loadPictures_, nullptr)();
+    }
     if (currentIndex_ >= count_) {
         currentIndex_ = -1;
     }

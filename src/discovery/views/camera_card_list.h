@@ -21,7 +21,9 @@ public:
 
     explicit CameraCardList(const CameraList& list, QWidget* parent = nullptr);
 
-    void setPictures(CardPictures pictures);
+    // The pictures come from `load` when the list first holds a card, so that a list that
+    // stays empty holds none.
+    void setPictures(std::function<CardPictures()> load);
     // Labels are looked up at every paint, so a language change shows at the next redraw.
     void setLabelProvider(std::function<CardLabels()> labels) { labels_ = std::move(labels); }
 
@@ -63,6 +65,7 @@ private:
 
     const CameraList& list_;
     CardPictures pictures_;
+    std::function<CardPictures()> loadPictures_;
     std::function<CardLabels()> labels_;
     int count_ = 0;
     int currentIndex_ = -1;

@@ -236,11 +236,40 @@ void LanguageState::ApplyLanguage(const QString& section) {
     addWaitingCaption(secondary, windows_.waiting);
     if (languageApplied_) {
         addDialogsCaptions(secondary, windows_);
+        dialogsRetexted_ = true;
     } else {
         languageApplied_ = true; // the first application keeps the dialogs' design texts
     }
     addMainWindowCaptions(secondary, windows_);
+    appliedSection_ = section;
     putTexts(secondary, section);
+}
+
+void LanguageState::addWindows(const LanguageWindows& windows) {
+    const auto take = [](auto& mine, const auto& given) {
+        if (given) {
+            mine = given;
+        }
+    };
+    take(windows_.wizard, windows.wizard);
+    take(windows_.waiting, windows.waiting);
+    take(windows_.login, windows.login);
+    take(windows_.messageBox, windows.messageBox);
+    take(windows_.messageDialog, windows.messageDialog);
+    take(windows_.searchImage, windows.searchImage);
+    take(windows_.setImage, windows.setImage);
+    take(windows_.trayCloseItem, windows.trayCloseItem);
+    if (!languageApplied_) {
+        return;
+    }
+    Captions added;
+    addWizardCaptions(added, windows.wizard);
+    addWaitingCaption(added, windows.waiting);
+    if (dialogsRetexted_) {
+        addDialogsCaptions(added, windows);
+    }
+    addMainWindowCaptions(added, windows);
+    putTexts(added, appliedSection_);
 }
 
 QStringList LanguageState::captionKeys() const {
