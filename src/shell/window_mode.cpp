@@ -4,6 +4,7 @@
 #include "platform/data_paths.h"
 #include "shell/main_window.h"
 #include "shell/single_instance.h"
+#include "ui/file_icon.h"
 #include "ui/screenshot.h"
 
 #include <QApplication>
@@ -31,7 +32,7 @@ int runWindowMode(QApplication& app, const CommandLine& line) {
                      &TMainForm::restoreFromTray);
     // The first search goes out before the window shows; the icon is wanted only by then.
     mainForm.Form_OnCreate();
-    app.setWindowIcon(QIcon(dataFilePath(QStringLiteral("icons/vistrel-finder-256.png"))));
+    app.setWindowIcon(fileIcon(dataFilePath(QStringLiteral("icons/vistrel-finder-256.png"))));
     mainForm.show();
     if (screenshot) {
         const QString file = QString::fromLocal8Bit(line.screenshotFile.c_str());

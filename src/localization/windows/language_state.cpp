@@ -243,6 +243,9 @@ void LanguageState::ApplyLanguage(const QString& section) {
     addMainWindowCaptions(secondary, windows_);
     appliedSection_ = section;
     putTexts(secondary, section);
+    if (QString trayClose = LookupText(section, language_keys::kTrayClose); !trayClose.isEmpty()) {
+        trayCloseText_ = std::move(trayClose);
+    }
 }
 
 void LanguageState::addWindows(const LanguageWindows& windows) {
@@ -268,8 +271,13 @@ void LanguageState::addWindows(const LanguageWindows& windows) {
     if (dialogsRetexted_) {
         addDialogsCaptions(added, windows);
     }
-    addMainWindowCaptions(added, windows);
+    LanguageWindows mainWindow = windows;
+    mainWindow.trayCloseItem = nullptr; // it keeps the last text any language gave it
+    addMainWindowCaptions(added, mainWindow);
     putTexts(added, appliedSection_);
+    if (windows.trayCloseItem && !trayCloseText_.isEmpty()) {
+        windows.trayCloseItem->setText(trayCloseText_);
+    }
 }
 
 QStringList LanguageState::captionKeys() const {

@@ -72,6 +72,7 @@ private:
     bool languageApplied_ = false;
     bool dialogsRetexted_ = false;
     QString appliedSection_; // the section of the last ApplyLanguage
+    QString trayCloseText_;  // the last text a language gave the tray's close item
 };
 
 } // namespace vistrel
