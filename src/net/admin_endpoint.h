@@ -2,8 +2,9 @@
 // The finder's UDP endpoint on port 13364. A thread of its own drains the socket, decodes what
 // arrives and queues it (reply_inbox.h), so that the kernel's buffer does not overflow while the
 // GUI thread paints; the GUI thread gets the replies in batches, in arrival order, one queued
-// call per batch, and takes a big burst in slices of about 8 ms of work each (slice_sizer.h). Searches go out of every interface the rules choose and by the default route;
-// a datagram to one camera leaves through the interface its replies arrive on (routed_sender.h).
+// call per batch, and takes a big burst in slices of about 8 ms of work each (slice_sizer.h).
+// Searches go out of every interface the rules choose and by the default route; a datagram to one
+// camera leaves through the interface its replies arrive on (routed_sender.h).
 
 #include "net/admin_socket.h"
 #include "net/camera_routes.h"

@@ -45,8 +45,8 @@ public:
     ReplyBatch take();
 
     struct Slice {
-        ReplyBatch replies;   // the oldest waiting, in arrival order
-        bool more = false;    // replies still wait: the taker comes back without being told
+        ReplyBatch replies; // the oldest waiting, in arrival order
+        bool more = false;  // replies still wait: the taker comes back without being told
     };
     Slice take(std::size_t most);
 

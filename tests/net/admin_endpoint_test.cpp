@@ -1,7 +1,7 @@
 // The finder's UDP endpoint over real sockets: its thread hears a burst while the GUI thread is
-// busy and hands it over in few slices, the first one small, in arrival order, with where each reply arrived; a
-// datagram to a camera goes back out of that interface. Runs inside the private network
-// namespace of scripts/netns, where everything arrives on loopback.
+// busy and hands it over in few slices, the first one small, in arrival order, with where each
+// reply arrived; a datagram to a camera goes back out of that interface. Runs inside the private
+// network namespace of scripts/netns, where everything arrives on loopback.
 
 #include "net/admin_endpoint.h"
 #include "protocol/admin_datagram.h"
@@ -68,7 +68,8 @@ private slots:
         QThread::msleep(300);
         QTRY_COMPARE_WITH_TIMEOUT(macs.size(), std::size_t{kCameras}, 5000);
         QCOMPARE(slices.front(), net::SliceSizer::kFirst);
-        QVERIFY2(slices.size() >= 2 && slices.size() <= 4, qPrintable(QString::number(slices.size())));
+        QVERIFY2(slices.size() >= 2 && slices.size() <= 4,
+                 qPrintable(QString::number(slices.size())));
         for (std::uint16_t i = 0; i < kCameras; ++i) {
             QCOMPARE(macs[i], macOfNumber(i));
         }
