@@ -22,6 +22,7 @@ public:
 
 private:
     std::size_t next_ = kFirst;
+    double costPerReply_ = 0; // nanoseconds; 0 until the first turn
 };
 
 } // namespace vistrel::net
