@@ -1,7 +1,7 @@
 #pragma once
 // TMainForm: the finder's borderless, skinned main window. It owns the UDP endpoint, the
 // configuration of the selected camera, the camera list with its drawn cards, the one-second
-// timer and the tray icon.
+// timer, the tray icon and the secondary windows, each built at its first use.
 
 #include "camhttp/windows/login_host.h"
 #include "config/camera_configuration.h"
@@ -55,13 +55,14 @@ class TMainForm : public QWidget,
 public:
     static const QString kCaption;
 
-    // Creates the main window, then the seven secondary windows in start-up order. Requests go
+    // Creates the main window; the secondary windows follow at their first use. Requests go
     // out through the UDP endpoint, or through `sender` when one is given (tests).
     explicit TMainForm(DatagramSender* sender = nullptr);
     ~TMainForm() override;
 
-    // Start-up: skin, window shape, tray icon, the timer, the first discovery request and the
-    // language preselected from the system (applied by the first timer tick).
+    // Start-up: the first discovery request before anything else, then the timer, skin, window
+    // shape and the language preselected from the system (applied by the first timer tick);
+    // the tray icon once the event loop runs.
     void Form_OnCreate();
 
     LanguageState& language() { return language_; }
@@ -111,13 +112,15 @@ public:
     // Decodes one datagram as if it had arrived alone (tests).
     void decodeDatagram(Bytes datagram);
 
-    TForm_Login& loginDialog() { return *TForm_Login_; }
-    TMessage_Box_Wchar& messageBox() { return *TMessage_Box_Wchar_; }
-    TMessage_Dialog_Wchar& messageDialog() { return *TMessage_Dialog_Wchar_; }
-    TForm_Wizard& wizard() { return *TForm_Wizard_; }
-    TForm_Preview& previewWindow() { return *TForm_Preview_; }
-    TForm_Waiting& waitingWindow() { return *TForm_Waiting_; }
-    TForm_Finish& finishWindow() { return *TForm_Finish_; }
+    // The secondary windows, each built hidden at its first use, with its connections and the
+    // texts of the language applied so far (main_window_windows.cpp).
+    TForm_Login& loginDialog();
+    TMessage_Box_Wchar& messageBox();
+    TMessage_Dialog_Wchar& messageDialog();
+    TForm_Wizard& wizard();
+    TForm_Preview& previewWindow();
+    TForm_Waiting& waitingWindow();
+    TForm_Finish& finishWindow();
 
     // Why no camera answered (main_window_diagnosis.cpp): a search that has no camera after
     // kNoAnswerMilliseconds shows a line saying so in the empty list, whose link opens the
@@ -139,7 +142,7 @@ public:
     // pause, the search starting again meanwhile.
     void handOverToPreview(bool withReachabilityCheck, const std::function<void()>& closeWindow);
 
-    // The main window and the seven secondary windows, in the order of their creation.
+    // The main window and the seven secondary windows, those not built yet built now.
     std::vector<QWidget*> allWindows();
 
     // SetupHandOver: what the message windows' OK buttons act on.
@@ -174,7 +177,7 @@ private:
     void buildTray();
     void applyShapeAndTransparency();
     void afterListChanged();
-    void createSecondaryWindows();
+    MessageWindows& messages();
     void onCardBodyPressed(int index);
     void onPreviewSquareReleased(int index);
     CardLabels cardLabels() const;

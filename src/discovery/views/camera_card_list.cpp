@@ -11,6 +11,7 @@
 #include <QScrollBar>
 #include <QStyleOptionFocusRect>
 #include <QToolTip>
+#include <utility>
 
 namespace vistrel {
 
@@ -118,13 +119,17 @@ void CameraCardList::placeEmptyListNote() {
     }
 }
 
-void CameraCardList::setPictures(CardPictures pictures) {
-    pictures_ = std::move(pictures);
-    redraw();
+void CameraCardList::setPictures(std::function<CardPictures()> load) {
+    pictures_ = {};
+    loadPictures_ = std::move(load);
+    setCount(count_);
 }
 
 void CameraCardList::setCount(int count) {
     count_ = std::max(0, count);
+    if (count_ > 0 && loadPictures_) {
+        pictures_ = std::exchange(loadPictures_, nullptr)();
+    }
     if (currentIndex_ >= count_) {
         currentIndex_ = -1;
     }

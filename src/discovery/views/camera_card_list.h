@@ -24,7 +24,9 @@ public:
 
     explicit CameraCardList(const CameraList& list, QWidget* parent = nullptr);
 
-    void setPictures(CardPictures pictures);
+    // The pictures come from `load` when the list first holds a card, so that a list that
+    // stays empty holds none.
+    void setPictures(std::function<CardPictures()> load);
     // Labels are looked up at every paint, so a language change shows at the next redraw.
     void setLabelProvider(std::function<CardLabels()> labels) { labels_ = std::move(labels); }
     // The warning of the card at an index, empty for none; asked when it is shown.
@@ -80,6 +82,7 @@ private:
 
     const CameraList& list_;
     CardPictures pictures_;
+    std::function<CardPictures()> loadPictures_;
     std::function<CardLabels()> labels_;
     std::function<QString(int)> warning_;
     QLabel* emptyListNote_ = nullptr;
