@@ -67,9 +67,12 @@ private slots:
         }
         QThread::msleep(300);
         QTRY_COMPARE_WITH_TIMEOUT(macs.size(), std::size_t{kCameras}, 5000);
+        // How many slices follow depends on how fast this machine is; each at most doubles.
         QCOMPARE(slices.front(), net::SliceSizer::kFirst);
-        QVERIFY2(slices.size() >= 2 && slices.size() <= 4,
-                 qPrintable(QString::number(slices.size())));
+        QVERIFY(slices.size() >= 2);
+        for (std::size_t i = 1; i < slices.size(); ++i) {
+            QVERIFY2(slices[i] <= 2 * slices[i - 1], qPrintable(QString::number(slices[i])));
+        }
         for (std::uint16_t i = 0; i < kCameras; ++i) {
             QCOMPARE(macs[i], macOfNumber(i));
         }
