@@ -19,7 +19,7 @@ public:
     }
 
     QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
-        const QPixmap picture(path_);
+        QPixmap picture(path_);
         if (picture.isNull() || picture.size() == size) {
             return picture;
         }
