@@ -21,11 +21,19 @@ std::string formatMacText(const MacAddress& mac);
 // too short or a pair is not hexadecimal.
 std::optional<MacAddress> parseMacText(std::string_view text);
 
+// A MAC address as people write it: six pairs of hexadecimal digits in either case, separated
+// by ':' or '-', nothing before or after. nullopt for anything else.
+std::optional<MacAddress> parseWrittenMac(std::string_view text);
+
 // "192.168.  2.  3": each octet right-aligned in three characters, as lists and records show it.
 std::string formatIpText(const Ipv4Address& ip);
 
 // "192.168.2.3": no padding, as the settings document writes addresses.
 std::string formatDottedDecimal(const Ipv4Address& ip);
+
+// Four decimal octets of one to three digits, 0 to 255, separated by single dots, nothing
+// else: "192.168.2.3". nullopt for anything else, such as a sign, a blank or a fifth part.
+std::optional<Ipv4Address> parseDottedDecimal(std::string_view text);
 
 // The text with every blank removed: the form used wherever a connection is made.
 std::string removeBlanks(std::string_view text);
