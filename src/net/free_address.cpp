@@ -75,6 +75,18 @@ public:
         return std::nullopt;
     }
 
+    std::vector<Candidate> take(int count) {
+        std::vector<Candidate> taken;
+        while (static_cast<int>(taken.size()) < count) {
+            const auto candidate = next();
+            if (!candidate) {
+                break;
+            }
+            taken.push_back(*candidate);
+        }
+        return taken;
+    }
+
 private:
     void startSubnet() {
         if (subnet_ >= subnets_.size()) {
@@ -107,14 +119,7 @@ FreeAddress chooseFreeAddress(const FreeAddressInputs& inputs, const ProbeCandid
     FreeAddress result{FreeAddressOutcome::AllTaken, {}, {}, 0};
     while (true) {
         const int allowed = std::min(std::max(limits.together, 1), limits.probes - result.probes);
-        std::vector<Candidates::Candidate> batch;
-        while (static_cast<int>(batch.size()) < allowed) {
-            const auto candidate = candidates.next();
-            if (!candidate) {
-                break;
-            }
-            batch.push_back(*candidate);
-        }
+        const std::vector<Candidates::Candidate> batch = candidates.take(allowed);
         if (batch.empty()) {
             // Nothing left, unless the probes ran out while candidates remained.
             result.outcome = allowed <= 0 && candidates.next() ? FreeAddressOutcome::GaveUp

@@ -22,9 +22,12 @@ struct FreeAddressInputs {
     std::vector<Ipv4Address> taken;           // anything else to leave alone
 };
 
+// Answered probes return at once and a silent one ends the search, so a batch takes long only
+// when it finds the address: on a /24 the search ends within the time and one batch's two
+// echo time-outs, however many of its addresses are busy.
 struct FreeAddressLimits {
-    std::chrono::milliseconds time{3000}; // no probe starts later than this after the start
-    int probes = 64;
+    std::chrono::milliseconds time{3000}; // no batch starts later than this after the start
+    int probes = 256;
     int together = 16; // candidates probed at once
 };
 
