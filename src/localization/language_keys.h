@@ -94,7 +94,4 @@ inline constexpr std::string_view kUseAddressAnyway = "Address_Use_Anyway";
 inline constexpr std::array kAddressConflictKeys{kAddressUsedByCamera, kAddressUsedByDevice,
                                                  kUseAddressAnyway};
 
-// Every key listed here and every warning key of the configuration layer, in this order.
-std::vector<std::string_view> namedKeys();
-
 } // namespace vistrel::language_keys

@@ -6,15 +6,17 @@
 #include "discovery/card_highlight.h"
 #include "localization/language_keys.h"
 #include "localization/windows/localization.h"
+#include "net/reply_delivery.h"
+#include "platform/camera_text.h"
+#include "platform/data_paths.h"
 #include "probe/system_check.h"
 #include "shell/message_windows/form_finish.h"
 #include "shell/message_windows/form_waiting.h"
 #include "shell/message_windows/message_box_wchar.h"
 #include "shell/message_windows/message_dialog_wchar.h"
 #include "shell/message_windows/message_windows.h"
-#include "ui/camera_text.h"
-#include "ui/data_files.h"
 #include "ui/key_character.h"
+#include "ui/skin_pictures.h"
 #include "ui/window_shape.h"
 #include "wizard/form_wizard.h"
 
@@ -59,7 +61,7 @@ TMainForm::TMainForm(DatagramSender* sender)
     createSecondaryWindows();
     startDrag_ = [this] { return windowHandle() && windowHandle()->startSystemMove(); };
     discovery_.setListChanged([this] { afterListChanged(); });
-    IdUDPServer_.setReceiveHandler([this](Bytes datagram) { decodeDatagram(datagram); });
+    IdUDPServer_.setBatchHandler([this](net::ReplyBatch batch) { takeReplies(std::move(batch)); });
     GetDhcp_Timer_.setInterval(1000);
     connect(&GetDhcp_Timer_, &QTimer::timeout, this, &TMainForm::GetDhcp_TimerTimer);
 }
@@ -156,7 +158,14 @@ void TMainForm::createSecondaryWindows() {
     language_.setCameraListRepaint([this] { ListBox_IPCAM_->redraw(); });
 }
 
-TMainForm::~TMainForm() = default;
+// The preview's stop serves events while its worker ends: the timers and the endpoint's
+// deliveries stop first, while every window and object they touch still exists.
+TMainForm::~TMainForm() {
+    GetDhcp_Timer_.stop();
+    TForm_Wizard_->Timer_Wizard().stop();
+    IdUDPServer_.setBatchHandler({});
+    TForm_Preview_->Stop_View();
+}
 
 std::vector<QWidget*> TMainForm::allWindows() {
     return {this,
@@ -245,6 +254,10 @@ void TMainForm::applyShapeAndTransparency() {
     setWindowOpacity(kWindowAlpha);
 }
 
+void TMainForm::takeReplies(net::ReplyBatch batch) {
+    net::deliverReplies(std::move(batch), discovery_, config_.camera.macText, *this);
+}
+
 void TMainForm::decodeDatagram(Bytes datagram) {
     decodeReply(datagram, config_.camera.macText, *this);
 }
@@ -316,7 +329,9 @@ void TMainForm::Image_SetClick() {
 
 void TMainForm::GetDhcp_TimerTimer() {
     runDhcpWait();
-    if (search_.runPendingSearch()) {
+    // The search after a hand-over to the preview may come while a new camera's DHCP wait
+    // runs, which needs the timer until it ends.
+    if (search_.runPendingSearch() && !dhcpWait_.active()) {
         GetDhcp_Timer_.stop();
     }
     if (search_.TimerTicks == 0) {

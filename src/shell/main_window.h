@@ -10,9 +10,10 @@
 #include "discovery/search_cycle.h"
 #include "discovery/views/camera_card_list.h"
 #include "localization/windows/language_state.h"
+#include "net/admin_endpoint.h"
+#include "net/received_reply.h"
 #include "protocol/reply_dispatcher.h"
 #include "setup/dhcp_wait.h"
-#include "shell/admin_endpoint.h"
 #include "shell/message_windows/setup_hand_over.h"
 #include "ui/picture_button.h"
 #include "wizard/wizard_host.h"
@@ -101,7 +102,10 @@ public:
     CameraCardList& ListBox_IPCAM() { return *ListBox_IPCAM_; }
     SearchCycle& searchCycle() { return search_; }
     QTimer& GetDhcp_Timer() { return GetDhcp_Timer_; }
-    // The endpoint's receive handler: decodes one received datagram.
+    // The endpoint's batch handler: the cameras join the list at once, the other replies are
+    // decoded in arrival order.
+    void takeReplies(net::ReplyBatch batch);
+    // Decodes one datagram as if it had arrived alone (tests).
     void decodeDatagram(Bytes datagram);
 
     TForm_Login& loginDialog() { return *TForm_Login_; }
@@ -109,6 +113,8 @@ public:
     TMessage_Dialog_Wchar& messageDialog() { return *TMessage_Dialog_Wchar_; }
     TForm_Wizard& wizard() { return *TForm_Wizard_; }
     TForm_Preview& previewWindow() { return *TForm_Preview_; }
+    TForm_Waiting& waitingWindow() { return *TForm_Waiting_; }
+    TForm_Finish& finishWindow() { return *TForm_Finish_; }
 
     // Whether the camera at this address answers (its web port is the selected camera's),
     // probed off the GUI thread under a busy cursor while the windows keep painting.

@@ -2,8 +2,6 @@
 #include "base/md5.h"
 #include "camhttp/http_authorization.h"
 
-#include <algorithm>
-#include <array>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -41,47 +39,28 @@ bool isLowerHex(const std::string& text, std::size_t width) {
 const HttpChallenge kRfcChallenge = {AuthScheme::Digest, "testrealm@host.com",
                                      "dcd98b7102dd2f0e8b11d0f600bfb0c093", "auth"};
 
-class BuildAuthorization : public ::testing::Test {
+class AuthorizationLine : public ::testing::Test {
 protected:
-    static constexpr int kSize = 1024;
-
-    int build(AuthScheme scheme, const HttpChallenge& challenge = kRfcChallenge,
-              int capacity = kSize) {
-        return Build_Authorization("Mufasa", "Circle Of Life", "GET", "/dir/index.html", challenge,
-                                   out.data(), capacity, scheme, ticks.source());
+    std::string build(AuthScheme scheme, const HttpChallenge& challenge = kRfcChallenge) {
+        return authorizationLine("Mufasa", "Circle Of Life", "GET", "/dir/index.html", challenge,
+                                 scheme, ticks.source());
     }
-
-    std::string written() const { return out.data(); }
 
     FakeTicks ticks{{0x00000001, 0x0a4f113b}};
-    std::array<char, kSize> out = filled();
-
-    static std::array<char, kSize> filled() {
-        std::array<char, kSize> buffer;
-        buffer.fill('#');
-        return buffer;
-    }
 };
 
-TEST_F(BuildAuthorization, BasicEncodesUserColonPassword) {
-    const std::string expected = "\r\nAuthorization: Basic QWxhZGRpbjpvcGVuIHNlc2FtZQ==";
-    EXPECT_EQ(Build_Authorization("Aladdin", "open sesame", "", "", {}, out.data(), kSize,
-                                  AuthScheme::Basic),
-              static_cast<int>(expected.size()));
-    EXPECT_EQ(written(), expected);
+TEST_F(AuthorizationLine, BasicEncodesUserColonPassword) {
+    EXPECT_EQ(authorizationLine("Aladdin", "open sesame", "", "", {}, AuthScheme::Basic),
+              "\r\nAuthorization: Basic QWxhZGRpbjpvcGVuIHNlc2FtZQ==");
 }
 
-TEST_F(BuildAuthorization, BasicCredentialsAreCutAt1023Characters) {
+TEST_F(AuthorizationLine, BasicCredentialsAreCutAt1023Characters) {
     const std::string user(1020, 'u');
-    const std::string expected = "\r\nAuthorization: Basic " + base64Encode(user + ":se");
-    std::vector<char> large(2048, '#');
-    EXPECT_EQ(
-        Build_Authorization(user, "secret", "", "", {}, large.data(), 2048, AuthScheme::Basic),
-        static_cast<int>(expected.size()));
-    EXPECT_EQ(std::string(large.data()), expected);
+    EXPECT_EQ(authorizationLine(user, "secret", "", "", {}, AuthScheme::Basic),
+              "\r\nAuthorization: Basic " + base64Encode(user + ":se"));
 }
 
-TEST_F(BuildAuthorization, DigestWithQopAnswersTheRfcExample) {
+TEST_F(AuthorizationLine, DigestWithQopAnswersTheRfcExample) {
     // Anchors the hash inputs to the RFC's own numbers; its cnonce "0a4f113b" is 8 digits,
     // while ours are 16, so the full line below carries a response computed for ours.
     const std::string ha1 = md5HexLower(md5Of("Mufasa:testrealm@host.com:Circle Of Life"));
@@ -97,35 +76,31 @@ TEST_F(BuildAuthorization, DigestWithQopAnswersTheRfcExample) {
         "nonce=\"dcd98b7102dd2f0e8b11d0f600bfb0c093\", uri=\"/dir/index.html\", qop=\"auth\", "
         "nc=\"00000001\", cnonce=\"000000000a4f113b\", "
         "response=\"200bbb5f76fd61b77fed994e6165d3b1\"";
-    EXPECT_EQ(build(AuthScheme::Digest), static_cast<int>(expected.size()));
-    EXPECT_EQ(written(), expected);
+    EXPECT_EQ(build(AuthScheme::Digest), expected);
     EXPECT_EQ(ticks.reads, 2u);
 }
 
-TEST_F(BuildAuthorization, DigestWithoutQopUsesTheShortForm) {
+TEST_F(AuthorizationLine, DigestWithoutQopUsesTheShortForm) {
     HttpChallenge challenge = kRfcChallenge;
     challenge.qop.clear();
     const std::string expected =
         "\r\nAuthorization: Digest username=\"Mufasa\", realm=\"testrealm@host.com\", "
         "nonce=\"dcd98b7102dd2f0e8b11d0f600bfb0c093\", uri=\"/dir/index.html\", "
         "response=\"670fd8c2df070c60b045671b8b24ff02\"";
-    EXPECT_EQ(build(AuthScheme::Digest, challenge), static_cast<int>(expected.size()));
-    EXPECT_EQ(written(), expected);
+    EXPECT_EQ(build(AuthScheme::Digest, challenge), expected);
     EXPECT_EQ(ticks.reads, 0u);
 }
 
-TEST_F(BuildAuthorization, TickCountsFormatAsFixedWidthHex) {
+TEST_F(AuthorizationLine, TickCountsFormatAsFixedWidthHex) {
     ticks.values = {0xfedcba98, 0};
-    ASSERT_GT(build(AuthScheme::Digest), 0);
-    EXPECT_NE(written().find("nc=\"fedcba98\", cnonce=\"0000000000000000\""), std::string::npos);
+    EXPECT_NE(build(AuthScheme::Digest).find("nc=\"fedcba98\", cnonce=\"0000000000000000\""),
+              std::string::npos);
 }
 
 // The default tick source: nc and cnonce have their shapes and the response covers them.
-TEST_F(BuildAuthorization, DefaultTickSourceFeedsTheResponse) {
-    ASSERT_GT(Build_Authorization("Mufasa", "Circle Of Life", "GET", "/dir/index.html",
-                                  kRfcChallenge, out.data(), kSize, AuthScheme::Digest),
-              0);
-    const std::string line = written();
+TEST_F(AuthorizationLine, DefaultTickSourceFeedsTheResponse) {
+    const std::string line = authorizationLine("Mufasa", "Circle Of Life", "GET", "/dir/index.html",
+                                               kRfcChallenge, AuthScheme::Digest);
     const std::string nc = quotedAfter(line, "nc=");
     const std::string cnonce = quotedAfter(line, "cnonce=");
     EXPECT_TRUE(isLowerHex(nc, 8)) << nc;
@@ -136,7 +111,7 @@ TEST_F(BuildAuthorization, DefaultTickSourceFeedsTheResponse) {
     EXPECT_TRUE(line.ends_with(", response=\"" + expected + "\"")) << line;
 }
 
-TEST_F(BuildAuthorization, RefusesWithoutWriting) {
+TEST_F(AuthorizationLine, RefusesWhatWouldCorruptTheHeader) {
     const HttpChallenge noRealm = {AuthScheme::Digest, "", "n", "auth"};
     const HttpChallenge noNonce = {AuthScheme::Digest, "r", "", "auth"};
     const HttpChallenge nulRealm = {AuthScheme::Digest, "r\0x"s, "n", ""};
@@ -162,38 +137,9 @@ TEST_F(BuildAuthorization, RefusesWithoutWriting) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        out = filled();
-        EXPECT_EQ(Build_Authorization(c.user, c.password, c.method, c.uri, c.challenge, out.data(),
-                                      kSize, c.scheme, ticks.source()),
-                  0);
-        EXPECT_EQ(out, filled());
-    }
-    EXPECT_EQ(Build_Authorization("a", "b", "", "", {}, nullptr, kSize, AuthScheme::Basic), 0);
-    EXPECT_EQ(Build_Authorization("a", "b", "", "", {}, out.data(), 0, AuthScheme::Basic), 0);
-    EXPECT_EQ(Build_Authorization("a", "b", "", "", {}, out.data(), -5, AuthScheme::Basic), 0);
-    EXPECT_EQ(out, filled());
-}
-
-// A line that does not fit is cut to capacity - 1 characters and terminated; nothing past
-// the capacity is touched.
-TEST_F(BuildAuthorization, CutsToCapacity) {
-    const std::string line = "\r\nAuthorization: Basic QWxhZGRpbjpvcGVuIHNlc2FtZQ==";
-    const int length = static_cast<int>(line.size());
-    const struct {
-        int capacity;
-        int result;
-    } cases[] = {{length + 1, length}, {length, -2}, {20, -2}, {1, -2}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.capacity);
-        out = filled();
-        EXPECT_EQ(Build_Authorization("Aladdin", "open sesame", "", "", {}, out.data(), c.capacity,
-                                      AuthScheme::Basic),
-                  c.result);
-        const auto kept = static_cast<std::size_t>(std::min(c.capacity - 1, length));
-        EXPECT_EQ(written(), line.substr(0, kept));
-        EXPECT_EQ(out[kept], '\0');
-        EXPECT_EQ(std::string(out.begin() + c.capacity, out.end()),
-                  std::string(kSize - c.capacity, '#'));
+        EXPECT_EQ(authorizationLine(c.user, c.password, c.method, c.uri, c.challenge, c.scheme,
+                                    ticks.source()),
+                  "");
     }
 }
 

@@ -27,6 +27,22 @@ using test::languageSections;
 using test::readBytes;
 using test::shippedTexts;
 
+// Every key the program reads by name: the language keys and the configuration layer's
+// warning keys.
+std::vector<std::string_view> namedKeys() {
+    using namespace language_keys;
+    std::vector<std::string_view> keys{kSearching, kSearchHint, kConfigHint, kBrowserHint};
+    keys.insert(keys.end(), kCardLabels.begin(), kCardLabels.end());
+    keys.insert(keys.end(),
+                {kTrayClose, kLinkDetected, kLinkNotDetected, kWpsConnected, kWpsFailed, kWait});
+    keys.insert(keys.end(), kMessageBoxMessages.begin(), kMessageBoxMessages.end());
+    keys.insert(keys.end(), {kWantToLeave, kSetupComplete1, kSetupComplete2});
+    keys.insert(keys.end(), kDiagnosisKeys.begin(), kDiagnosisKeys.end());
+    keys.insert(keys.end(), kAddressConflictKeys.begin(), kAddressConflictKeys.end());
+    keys.insert(keys.end(), warning_keys::kAll.begin(), warning_keys::kAll.end());
+    return keys;
+}
+
 std::set<std::string> foldedKeysOf(std::string_view section) {
     std::set<std::string> keys;
     for (std::string key : shippedTexts().keysOf(section)) {
@@ -56,7 +72,7 @@ TEST(ShippedLanguageFile, NamesOneSectionPerSelectorPosition) {
 TEST(ShippedLanguageFile, EveryLanguageHasATextForEveryKeyTheProgramReadsByName) {
     for (const std::string& section : languageSections()) {
         SCOPED_TRACE(section);
-        for (const std::string_view key : language_keys::namedKeys()) {
+        for (const std::string_view key : namedKeys()) {
             EXPECT_NE(shippedTexts().lookup(section, key), "") << key;
         }
     }
