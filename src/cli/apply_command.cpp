@@ -170,7 +170,7 @@ int readPlan(const std::string& fileName, std::vector<PlanRow>& rows, QTextStrea
             message += QString::fromStdString(problem.subject) + QStringLiteral(": ");
         }
         reportError(err,
-                    message + englishText(problem.reason) + QStringLiteral(" Nothing was sent."));
+                    message + englishText(problem.reason) + QStringLiteral(" (nothing was sent)"));
         // A settings check's refusal is the values' fault, anything else the file's.
         return problem.reason.kind == Warning::Kind::LanguageKey ? kExitCheckRefused : kExitUsage;
     }
