@@ -2,6 +2,7 @@
 
 #include "cli/command_messages.h"
 #include "net/address_suggestion.h"
+#include "net/found_cameras.h"
 #include "net/neighbour_table.h"
 #include "net/system_interfaces.h"
 #include "probe/reachability_probe.h"
@@ -11,21 +12,6 @@
 namespace vistrel {
 
 namespace {
-
-// The cameras of the reading's list, with the address each reports.
-std::vector<net::FoundCamera> foundCameras(const CameraReading& reading) {
-    std::vector<net::FoundCamera> cameras;
-    for (int index = 0; index < reading.list.rowCount(); ++index) {
-        const CameraListRow& row = reading.list.row(index);
-        const auto mac = parseMacText(row.caption());
-        const auto ip = parseDottedDecimal(removeBlanks(row.columns[kColumnIp]));
-        if (mac && ip) {
-            cameras.push_back(
-                {*mac, row.columns[kColumnName], *ip, row.interfaceName, row.inSubnet});
-        }
-    }
-    return cameras;
-}
 
 std::vector<Ipv4Address> ownAddresses(const std::vector<net::NetworkInterface>& interfaces) {
     std::vector<Ipv4Address> own;
@@ -53,7 +39,7 @@ FreeAddressChoice chooseFreeAddressFor(const CameraReading& reading,
         return choice;
     }
     net::MoveIntoNetwork request{*interface, ownAddresses(interfaces), {}, taken};
-    for (const net::FoundCamera& camera : foundCameras(reading)) {
+    for (const net::FoundCamera& camera : net::foundCamerasOf(reading.list)) {
         request.cameraAddresses.push_back(camera.address);
     }
     const net::MoveSuggestion suggestion = net::suggestMoveIntoNetwork(request);
@@ -89,7 +75,7 @@ net::AddressConflict checkAddressFor(const CameraReading& reading, const Ipv4Add
     inputs.camera = parseMacText(camera.macText).value_or(MacAddress{});
     inputs.oldAddress = parseDottedDecimal(removeBlanks(camera.ipText)).value_or(Ipv4Address{});
     inputs.newAddress = address;
-    inputs.cameras = foundCameras(reading);
+    inputs.cameras = net::foundCamerasOf(reading.list);
     inputs.neighbours = net::readNeighbourTable();
     inputs.ownAddresses = ownAddresses(net::readNetworkInterfaces());
     return net::checkAddressConflict(inputs, [](const Ipv4Address& probed) {

@@ -67,14 +67,18 @@ Modes:
   --snapshot MAC|IP      save pictures of the camera's live stream as JPEG files; with a
                          MAC address the camera is searched for first, to learn its
                          address and web port
+  --diagnose             search once and say why cameras may not answer: every network
+                         interface (address, state, searched or skipped and why), the
+                         datagrams sent and replies received, the cameras found, and
+                         hints about the port, the firewall, the route and containers
   --screenshot FILE      open the window, save it as PNG after --wait seconds and exit
   --version              print the version and exit
   --help, -h             print this help and exit
 
 Options:
-  --json                 --list, --show, --configure, --apply: print JSON with camelCase
-                         keys
-  --wait SECONDS         --list: how long replies are collected (default 3)
+  --json                 --list, --show, --configure, --apply, --diagnose: print JSON with
+                         camelCase keys
+  --wait SECONDS         --list, --diagnose: how long replies are collected (default 3)
                          --show: how long the camera has to answer (default 5)
                          --configure: how long the camera has to answer, and again how
                          long it has to come back with the new settings (default 20)
@@ -82,11 +86,11 @@ Options:
                          --snapshot: how long the search and the pictures may take
                          together (default 10)
                          --screenshot: when the window is saved (default 3)
-  --interface NAME       --list, --show, --configure, --apply, --snapshot MAC: search on
-                         this network interface only; give it again for more. Without it a
-                         search goes out of every interface that is up and can broadcast,
-                         except those of containers and virtual machines (docker*, br-*,
-                         veth*, virbr*), and once by the default route
+  --interface NAME       --list, --show, --configure, --apply, --snapshot MAC, --diagnose:
+                         search on this network interface only; give it again for more.
+                         Without it a search goes out of every interface that is up and
+                         can broadcast, except those of containers and virtual machines
+                         (docker*, br-*, veth*, virbr*), and once by the default route
 
 Options for --snapshot:
   --port PORT            the camera's web port (default: the port the camera reports, or

@@ -19,6 +19,7 @@ enum class Option {
     Configure,
     Apply,
     Snapshot,
+    Diagnose,
     Screenshot,
     Version,
     Json,
@@ -51,6 +52,7 @@ constexpr std::array kOptions{
     OptionEntry{Option::Configure, "--configure", "MAC", "a MAC address"},
     OptionEntry{Option::Apply, "--apply", "PLAN", "a plan file"},
     OptionEntry{Option::Snapshot, "--snapshot", "MAC|IP", "a MAC or IPv4 address"},
+    OptionEntry{Option::Diagnose, "--diagnose", ""},
     OptionEntry{Option::Screenshot, "--screenshot", "FILE", "a file name"},
     OptionEntry{Option::Version, "--version", ""},
     OptionEntry{Option::Json, "--json", ""},
@@ -73,9 +75,9 @@ constexpr std::array kOptions{
 // Options that may be given more than once; each value counts.
 constexpr std::array kRepeatableOptions{Option::Interface};
 
-constexpr std::array kModeOptions{Option::List,   Option::Show,     Option::Configure,
-                                  Option::Apply,  Option::Snapshot, Option::Screenshot,
-                                  Option::Version};
+constexpr std::array kModeOptions{Option::List,       Option::Show,     Option::Configure,
+                                  Option::Apply,      Option::Snapshot, Option::Diagnose,
+                                  Option::Screenshot, Option::Version};
 
 constexpr double kLongestWaitSeconds = 3600;
 
@@ -177,6 +179,8 @@ Mode modeOf(Option option) {
         return Mode::Apply;
     case Option::Snapshot:
         return Mode::Snapshot;
+    case Option::Diagnose:
+        return Mode::Diagnose;
     case Option::Screenshot:
         return Mode::Screenshot;
     default:
@@ -208,16 +212,16 @@ const std::vector<Companion>& companions() {
     static const std::vector<Companion> table = [] {
         std::vector<Companion> list{
             {Option::Json,
-             {Mode::List, Mode::Show, Mode::Configure, Mode::Apply},
-             "--list, --show, --configure or --apply"},
+             {Mode::List, Mode::Show, Mode::Configure, Mode::Apply, Mode::Diagnose},
+             "--list, --show, --configure, --apply or --diagnose"},
             {Option::Wait,
-             {Mode::List, Mode::Show, Mode::Configure, Mode::Apply, Mode::Snapshot,
+             {Mode::List, Mode::Show, Mode::Configure, Mode::Apply, Mode::Snapshot, Mode::Diagnose,
               Mode::Screenshot},
-             "--list, --show, --configure, --apply, --snapshot or --screenshot"},
+             "--list, --show, --configure, --apply, --snapshot, --diagnose or --screenshot"},
             {Option::Port, {Mode::Configure, Mode::Snapshot}, "--configure or --snapshot"},
             {Option::Interface,
-             {Mode::List, Mode::Show, Mode::Configure, Mode::Apply, Mode::Snapshot},
-             "--list, --show, --configure, --apply or --snapshot MAC"},
+             {Mode::List, Mode::Show, Mode::Configure, Mode::Apply, Mode::Snapshot, Mode::Diagnose},
+             "--list, --show, --configure, --apply, --snapshot MAC or --diagnose"},
             {Option::Force, {Mode::Configure, Mode::Apply}, "--configure or --apply"},
             {Option::DryRun, {Mode::Apply}, "--apply"}};
         for (Option option : {Option::Dhcp, Option::Ip, Option::Netmask, Option::Gateway,

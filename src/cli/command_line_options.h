@@ -11,7 +11,18 @@
 
 namespace vistrel {
 
-enum class Mode { Window, Screenshot, List, Show, Configure, Apply, Snapshot, Version, Help };
+enum class Mode {
+    Window,
+    Screenshot,
+    List,
+    Show,
+    Configure,
+    Apply,
+    Snapshot,
+    Diagnose,
+    Version,
+    Help
+};
 
 // What --configure changes; every value not given keeps the camera's.
 struct ConfigureChanges {

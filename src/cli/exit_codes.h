@@ -26,14 +26,17 @@ struct ExitCodeMeaning {
 };
 
 inline constexpr std::array kExitCodeMeanings{
-    ExitCodeMeaning{kExitDone, "done (--list also when no camera answered)"},
+    ExitCodeMeaning{kExitDone,
+                    "done (--list also when no camera answered; --diagnose: at least one camera "
+                    "answered)"},
     ExitCodeMeaning{kExitCheckRefused,
                     "a settings check refused the values; nothing was sent (--apply: a row of "
                     "the plan; --snapshot, --screenshot: the file cannot be written)"},
     ExitCodeMeaning{kExitPortUnavailable, "UDP port 13364 cannot be used"},
     ExitCodeMeaning{kExitCameraUnreachable,
                     "the camera was not found, did not answer, sent no settings within the "
-                    "wait, or its picture stream cannot be connected to"},
+                    "wait, or its picture stream cannot be connected to (--diagnose: no camera "
+                    "answered)"},
     ExitCodeMeaning{kExitAuthentication,
                     "the password is wrong; nothing was sent (--snapshot: the camera refused "
                     "it)"},

@@ -3,6 +3,7 @@
 #include "cli/apply_command.h"
 #include "cli/command_messages.h"
 #include "cli/configure_command.h"
+#include "cli/diagnose_command.h"
 #include "cli/exit_codes.h"
 #include "cli/headless_listing.h"
 #include "cli/password_prompt.h"
@@ -44,6 +45,8 @@ int runTerminalMode(const CommandLine& line) {
         return runApply(line, passwords, out, err);
     case Mode::Snapshot:
         return runSnapshot(line, passwords, out, err);
+    case Mode::Diagnose:
+        return runDiagnose(line, out, err);
     default:
         break;
     }

@@ -29,6 +29,7 @@ void SearchCycle::Image_Search_CameraClick() {
 
 void SearchCycle::sendDiscovery() {
     sender_.SendDatagram(templates_.DiscoveryRequest);
+    run(hooks_.discoverySent);
 }
 
 void SearchCycle::requestDelayedSearch() {

@@ -16,6 +16,7 @@ namespace vistrel {
 struct SearchViewHooks {
     std::function<void()> listEmptied;     // the drawn list shows no card
     std::function<void()> focusCameraList; // the list takes the keyboard focus
+    std::function<void()> discoverySent{}; // a discovery request went out
 };
 
 class SearchCycle {

@@ -61,6 +61,16 @@ std::vector<std::uint8_t> readFile(const std::filesystem::path& path) {
 } // namespace
 
 LanguageTexts LanguageTexts::parse(std::span<const std::uint8_t> bytes) {
+    return parse(bytes, std::nullopt);
+}
+
+LanguageTexts LanguageTexts::parseSection(std::span<const std::uint8_t> bytes,
+                                          std::string_view section) {
+    return parse(bytes, foldCase(section));
+}
+
+LanguageTexts LanguageTexts::parse(std::span<const std::uint8_t> bytes,
+                                   const std::optional<std::string>& onlyFolded) {
     const std::u16string text = decodeLanguageFileText(bytes);
     LanguageTexts texts;
     // Lines before the first header and those of a repeated section belong to no section.
@@ -71,7 +81,7 @@ LanguageTexts LanguageTexts::parse(std::span<const std::uint8_t> bytes) {
             continue;
         }
         if (line.front() == u'[') {
-            current = texts.openSection(line, current);
+            current = texts.openSection(line, current, onlyFolded);
         } else if (current != kNone) {
             addEntry(texts.sections_[current], line);
         }
@@ -79,13 +89,14 @@ LanguageTexts LanguageTexts::parse(std::span<const std::uint8_t> bytes) {
     return texts;
 }
 
-std::size_t LanguageTexts::openSection(std::u16string_view header, std::size_t current) {
+std::size_t LanguageTexts::openSection(std::u16string_view header, std::size_t current,
+                                       const std::optional<std::string>& onlyFolded) {
     const std::size_t close = header.rfind(u']');
     if (close == std::u16string_view::npos) {
         return current; // not a header: ignored like any line without '='
     }
     std::string name = utf8FromUtf16(trim(header.substr(1, close - 1)));
-    if (find(name)) {
+    if ((onlyFolded && foldCase(name) != *onlyFolded) || find(name)) {
         return kNone;
     }
     index_.emplace(foldCase(name), sections_.size());
@@ -151,12 +162,18 @@ void LanguageFile::setPath(const std::filesystem::path& path) {
 }
 
 std::string LanguageFile::lookup(std::string_view section, std::string_view key) {
-    return texts().lookup(section, key);
+    refresh();
+    return sectionTexts(section).lookup(section, key);
 }
 
-const LanguageTexts& LanguageFile::texts() {
-    refresh();
-    return texts_;
+const LanguageTexts& LanguageFile::sectionTexts(std::string_view section) {
+    std::string folded = foldCase(section);
+    if (const auto found = sections_.find(folded); found != sections_.end()) {
+        return found->second;
+    }
+    LanguageTexts texts =
+        stamp_ ? LanguageTexts::parseSection(readFile(path_), section) : LanguageTexts();
+    return sections_.emplace(std::move(folded), std::move(texts)).first->second;
 }
 
 void LanguageFile::refresh() {
@@ -172,7 +189,7 @@ void LanguageFile::refresh() {
     if (loaded_ && stamp == stamp_) {
         return;
     }
-    texts_ = stamp ? LanguageTexts::parse(readFile(path_)) : LanguageTexts();
+    sections_.clear();
     stamp_ = stamp;
     loaded_ = true;
 }

@@ -27,6 +27,9 @@ public:
 
     // Parses the file's bytes (UTF-8 with or without byte-order mark, or UTF-16LE with it).
     static LanguageTexts parse(std::span<const std::uint8_t> bytes);
+    // The same, keeping only the section of this name (the one parse would find).
+    static LanguageTexts parseSection(std::span<const std::uint8_t> bytes,
+                                      std::string_view section);
 
     // The value of key in section; empty when either is missing.
     std::string lookup(std::string_view section, std::string_view key) const;
@@ -48,17 +51,24 @@ private:
         std::unordered_map<std::string, std::size_t> index; // folded key -> entry
     };
 
+    // Parses every section, or only the one whose folded name is `onlyFolded` when given.
+    static LanguageTexts parse(std::span<const std::uint8_t> bytes,
+                               const std::optional<std::string>& onlyFolded);
     const Section* find(std::string_view section) const;
-    // Starts the section a header line names; returns its index, or none for a repeated one.
-    std::size_t openSection(std::u16string_view header, std::size_t current);
+    // Starts the section a header line names; returns its index, or none for a repeated one
+    // or one not kept.
+    std::size_t openSection(std::u16string_view header, std::size_t current,
+                            const std::optional<std::string>& onlyFolded);
     static void addEntry(Section& section, std::u16string_view line);
 
     std::vector<Section> sections_;
     std::unordered_map<std::string, std::size_t> index_; // folded section name -> section
 };
 
-// A language file on disk, parsed once and parsed again whenever its modification time or size
-// changes (or it appears or disappears), so lookups made at every paint cost a status query.
+// A language file on disk. Each section is parsed at its first lookup and kept; all of them are
+// parsed again whenever the file's modification time or size changes (or it appears or
+// disappears), so lookups made at every paint cost a status query. The few sections a run reads
+// are all it holds of the file.
 class LanguageFile {
 public:
     explicit LanguageFile(std::filesystem::path path = {});
@@ -69,9 +79,6 @@ public:
     // The value of key in section of the file; empty when the file, section or key is missing.
     std::string lookup(std::string_view section, std::string_view key);
 
-    // The current contents of the file.
-    const LanguageTexts& texts();
-
 private:
     struct Stamp {
         std::filesystem::file_time_type modified;
@@ -80,11 +87,12 @@ private:
     };
 
     void refresh();
+    const LanguageTexts& sectionTexts(std::string_view section);
 
     std::filesystem::path path_;
     bool loaded_ = false;
-    std::optional<Stamp> stamp_; // empty while the file is missing
-    LanguageTexts texts_;
+    std::optional<Stamp> stamp_;                              // empty while the file is missing
+    std::unordered_map<std::string, LanguageTexts> sections_; // folded section name -> texts
 };
 
 } // namespace vistrel

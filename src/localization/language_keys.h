@@ -76,13 +76,61 @@ inline constexpr std::string_view kHintFirewallNoTool = "Diagnose_Hint_Firewall_
 inline constexpr std::string_view kHintFirewallUnreadable = "Diagnose_Hint_Firewall_Unreadable";
 inline constexpr std::string_view kUnknownInterface = "Diagnose_Unknown_Interface"; // %1
 
+// The report's own words (its title, headings, an interface's state and traffic), the line of
+// an empty camera list with its link to the report, and the text of a camera's card when the
+// camera's address lies outside the network of the interface it answered on.
+inline constexpr std::string_view kDiagnosisTitle = "Diagnose_Title";
+inline constexpr std::string_view kNoCameraAnsweredOn = "Diagnose_No_Camera_On"; // %1
+inline constexpr std::string_view kNoCameraAnswered = "Diagnose_No_Camera";
+inline constexpr std::string_view kWhy = "Diagnose_Why";
+inline constexpr std::string_view kInterfacesHeading = "Diagnose_Interfaces";
+inline constexpr std::string_view kUpCanBroadcast = "Diagnose_Up_Broadcast";
+inline constexpr std::string_view kUpCannotBroadcast = "Diagnose_Up_No_Broadcast";
+inline constexpr std::string_view kDownCanBroadcast = "Diagnose_Down_Broadcast";
+inline constexpr std::string_view kDownCannotBroadcast = "Diagnose_Down_No_Broadcast";
+inline constexpr std::string_view kNoIpv4Address = "Diagnose_No_Address";
+inline constexpr std::string_view kTraffic = "Diagnose_Traffic";                   // %1, %2
+inline constexpr std::string_view kDefaultRouteTraffic = "Diagnose_Default_Route"; // %1, %2
+inline constexpr std::string_view kCamerasHeading = "Diagnose_Cameras";            // %1
+inline constexpr std::string_view kHintsHeading = "Diagnose_Hints";
+inline constexpr std::string_view kNoHints = "Diagnose_No_Hints";
+inline constexpr std::string_view kCameraOutsideNetwork = "Camera_Outside_Network"; // %1 %2 %3
+
 inline constexpr std::array kDiagnosisKeys{
-    kInterfaceSearched,        kInterfaceDown,          kInterfaceLoopback,
-    kInterfaceCannotBroadcast, kInterfaceNoIpv4Address, kInterfaceVirtual,
-    kInterfaceNotChosen,       kHintPortUsedBy,         kHintPortUsed,
-    kHintNoBroadcastInterface, kHintFirewallRule,       kHintFirewallPolicy,
-    kHintTunnelRoute,          kHintContainer,          kHintFirewallNotPermitted,
-    kHintFirewallNoTool,       kHintFirewallUnreadable, kUnknownInterface,
+    kInterfaceSearched,
+    kInterfaceDown,
+    kInterfaceLoopback,
+    kInterfaceCannotBroadcast,
+    kInterfaceNoIpv4Address,
+    kInterfaceVirtual,
+    kInterfaceNotChosen,
+    kHintPortUsedBy,
+    kHintPortUsed,
+    kHintNoBroadcastInterface,
+    kHintFirewallRule,
+    kHintFirewallPolicy,
+    kHintTunnelRoute,
+    kHintContainer,
+    kHintFirewallNotPermitted,
+    kHintFirewallNoTool,
+    kHintFirewallUnreadable,
+    kUnknownInterface,
+    kDiagnosisTitle,
+    kNoCameraAnsweredOn,
+    kNoCameraAnswered,
+    kWhy,
+    kInterfacesHeading,
+    kUpCanBroadcast,
+    kUpCannotBroadcast,
+    kDownCanBroadcast,
+    kDownCannotBroadcast,
+    kNoIpv4Address,
+    kTraffic,
+    kDefaultRouteTraffic,
+    kCamerasHeading,
+    kHintsHeading,
+    kNoHints,
+    kCameraOutsideNetwork,
 };
 
 // The check of a fixed address before it is sent (src/net): who already uses it (%1 the address,

@@ -3,6 +3,7 @@
 #include "net/system_interfaces.h"
 
 #include <QLoggingCategory>
+#include <chrono>
 #include <mutex>
 
 namespace vistrel {
@@ -70,9 +71,16 @@ void AdminEndpoint::SendDatagram(Bytes datagram) {
 }
 
 void AdminEndpoint::handOver() {
-    net::ReplyBatch batch = inbox_.take();
-    if (batchHandler_ && !batch.empty()) {
-        batchHandler_(std::move(batch));
+    const auto started = std::chrono::steady_clock::now();
+    net::ReplyInbox::Slice slice = inbox_.take(slicing_.next());
+    const std::size_t taken = slice.replies.size();
+    if (batchHandler_ && taken > 0) {
+        batchHandler_(std::move(slice.replies));
+    }
+    slicing_.record(taken, std::chrono::steady_clock::now() - started);
+    if (slice.more) {
+        // The rest in the next turn, after the window has painted and handled its input.
+        QMetaObject::invokeMethod(this, &AdminEndpoint::handOver, Qt::QueuedConnection);
     }
 }
 

@@ -2,8 +2,9 @@
 // The finder's UDP endpoint on port 13364. A thread of its own drains the socket, decodes what
 // arrives and queues it (reply_inbox.h), so that the kernel's buffer does not overflow while the
 // GUI thread paints; the GUI thread gets the replies in batches, in arrival order, one queued
-// call per batch. Searches go out of every interface the rules choose and by the default route;
-// a datagram to one camera leaves through the interface its replies arrive on (routed_sender.h).
+// call per batch, and takes a big burst in slices of about 8 ms of work each (slice_sizer.h).
+// Searches go out of every interface the rules choose and by the default route; a datagram to one
+// camera leaves through the interface its replies arrive on (routed_sender.h).
 
 #include "net/admin_socket.h"
 #include "net/camera_routes.h"
@@ -11,6 +12,7 @@
 #include "net/reply_inbox.h"
 #include "net/routed_sender.h"
 #include "net/searched_interfaces.h"
+#include "net/slice_sizer.h"
 #include "net/traffic_counts.h"
 #include "protocol/datagram_sender.h"
 
@@ -68,6 +70,7 @@ private:
     net::AdminSocket socket_;
     net::RoutedSender sender_;
     net::ReplyInbox inbox_;
+    net::SliceSizer slicing_;
     BatchHandler batchHandler_;
     QString threadError_;
     // Last, so that it stops before what it delivers into goes away.

@@ -14,6 +14,7 @@ struct FoundCamera {
     Ipv4Address address{};
     std::string interfaceName; // empty when the arrival interface is not known
     bool inSubnet = true;
+    std::string networks{}; // of its interface, as networksText writes them
 
     bool operator==(const FoundCamera&) const = default;
 };

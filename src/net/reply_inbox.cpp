@@ -65,6 +65,15 @@ ReplyBatch ReplyInbox::take() {
     return queue_.takeAll();
 }
 
+ReplyInbox::Slice ReplyInbox::take(std::size_t most) {
+    const std::lock_guard lock(mutex_);
+    Slice slice;
+    slice.replies = queue_.take(most);
+    slice.more = !queue_.empty();
+    told_ = slice.more;
+    return slice;
+}
+
 InboxCounts ReplyInbox::counts() const {
     const std::lock_guard lock(mutex_);
     InboxCounts counts = counts_;

@@ -1,8 +1,9 @@
 #pragma once
 // Where the receiving thread leaves what it received and the GUI thread takes it from: each
 // datagram is taken in (reply_intake.h), counted, and queued (reply_queue.h). The GUI thread is
-// told once that replies wait, and not again until it has taken them, so that a burst costs it
-// one call per batch however many datagrams arrive meanwhile.
+// told once that replies wait, and not again until it has taken them all, so that a burst costs
+// it one call per batch however many datagrams arrive meanwhile. The GUI thread may take a burst
+// in slices; while some remain it goes on by itself, untold.
 
 #include "base/bytes.h"
 #include "net/camera_routes.h"
@@ -42,6 +43,12 @@ public:
 
     // Everything waiting, in arrival order.
     ReplyBatch take();
+
+    struct Slice {
+        ReplyBatch replies; // the oldest waiting, in arrival order
+        bool more = false;  // replies still wait: the taker comes back without being told
+    };
+    Slice take(std::size_t most);
 
     InboxCounts counts() const;
 

@@ -72,4 +72,29 @@ ReplyBatch ReplyQueue::takeAll() {
     return batch;
 }
 
+ReplyBatch ReplyQueue::take(std::size_t most) {
+    if (most >= size_) {
+        return takeAll();
+    }
+    ReplyBatch batch;
+    batch.reserve(most);
+    while (batch.size() < most) {
+        std::optional<ReceivedReply>& slot = slots_.front();
+        if (slot) {
+            if (const DiscoveredCamera* camera = slot->camera()) {
+                waitingCameras_.erase(camera->row.caption());
+            }
+            bytes_ -= costOf(*slot);
+            --size_;
+            batch.push_back(std::move(*slot));
+        }
+        slots_.pop_front();
+        ++firstSlot_;
+    }
+    while (!unexpected_.empty() && unexpected_.front() < firstSlot_) {
+        unexpected_.pop_front();
+    }
+    return batch;
+}
+
 } // namespace vistrel::net

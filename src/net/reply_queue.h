@@ -32,6 +32,8 @@ public:
     bool push(ReceivedReply reply);
     // Everything queued, in arrival order; the queue is empty afterwards.
     ReplyBatch takeAll();
+    // The oldest replies, at most `most` of them, in arrival order; the rest stay queued.
+    ReplyBatch take(std::size_t most);
 
     bool empty() const { return size_ == 0; }
     std::size_t size() const { return size_; }

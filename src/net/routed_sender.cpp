@@ -37,6 +37,7 @@ void RoutedSender::SendDatagram(Bytes datagram) {
 // The interfaces are chosen before anything leaves: the receiving side names each reply's
 // arrival interface from that choice, and a reply may come back before the last send.
 void RoutedSender::search(Bytes datagram) {
+    traffic_.restart();
     const auto table = interfaces_.choose(readInterfaces_());
     for (const InterfaceChoice& choice : table->selection.interfaces) {
         if (choice.searched()) {

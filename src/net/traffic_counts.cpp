@@ -15,6 +15,12 @@ void TrafficCounts::countReceived(int interfaceIndex, bool searchedThere) {
     }
 }
 
+void TrafficCounts::restart() {
+    const std::lock_guard lock(mutex_);
+    byIndex_.clear();
+    byDefaultRoute_ = {};
+}
+
 TrafficByRoute TrafficCounts::byRoute(const InterfaceTable& table) const {
     const std::lock_guard lock(mutex_);
     TrafficByRoute result;

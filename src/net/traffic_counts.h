@@ -4,7 +4,7 @@
 // finder's own broadcasts coming back, are not replies). A reply counts for the default route when
 // it arrived on an interface that the search did not go out of by choice, as only the datagram sent
 // by the default route can have reached its sender. Both the receiving thread and the sending one
-// count.
+// count. The counts are those of the latest search: it starts them again.
 
 #include "net/diagnosis_report.h"
 #include "net/searched_interfaces.h"
@@ -25,6 +25,7 @@ public:
     // interfaceIndex 0: by the default route.
     void countSent(int interfaceIndex);
     void countReceived(int interfaceIndex, bool searchedThere);
+    void restart();
 
     // The counts by interface name as the table names them; an interface the table does not
     // know is named by its index, "#7".

@@ -1,6 +1,6 @@
 // vistrel-finder: finds Vistrel cameras on the local network and configures them. Without a
-// mode it opens the window; --list, --show, --configure and --snapshot run in a terminal
-// without a display.
+// mode it opens the window; --list, --show, --configure, --snapshot and --diagnose run in a
+// terminal without a display.
 // --help lists every mode and option.
 
 #include "cli/command_line_options.h"

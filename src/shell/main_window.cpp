@@ -4,11 +4,13 @@
 #include "camhttp/windows/form_preview.h"
 #include "config/key_filters.h"
 #include "discovery/card_highlight.h"
+#include "discovery/views/diagnosis_window.h"
 #include "localization/language_keys.h"
 #include "localization/windows/localization.h"
 #include "net/reply_delivery.h"
 #include "platform/camera_text.h"
 #include "platform/data_paths.h"
+#include "platform/freed_memory.h"
 #include "probe/system_check.h"
 #include "shell/message_windows/form_finish.h"
 #include "shell/message_windows/form_waiting.h"
@@ -49,7 +51,7 @@ TMainForm::TMainForm(DatagramSender* sender)
                    ListBox_IPCAM_->setCount(0);
                    MoveListItem();
                },
-               [this] { ListBox_IPCAM_->setFocus(); }}),
+               [this] { ListBox_IPCAM_->setFocus(); }, [this] { onDiscoverySent(); }}),
       openUrl_([](const QUrl& url) { return QDesktopServices::openUrl(url); }) {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(kCaption);
@@ -57,13 +59,19 @@ TMainForm::TMainForm(DatagramSender* sender)
     setAutoFillBackground(true);
     setPalette(QPalette(Qt::white));
     buildControls();
-    buildTray();
-    createSecondaryWindows();
+    language_.setWindows({.searchImage = TntImage_Search_, .setImage = TntImage_Set_});
+    language_.setCameraListRepaint([this] {
+        ListBox_IPCAM_->redraw();
+        if (noAnswerShown_) {
+            showNoCameraAnswered(); // again, in the new language
+        }
+    });
     startDrag_ = [this] { return windowHandle() && windowHandle()->startSystemMove(); };
     discovery_.setListChanged([this] { afterListChanged(); });
     IdUDPServer_.setBatchHandler([this](net::ReplyBatch batch) { takeReplies(std::move(batch)); });
     GetDhcp_Timer_.setInterval(1000);
     connect(&GetDhcp_Timer_, &QTimer::timeout, this, &TMainForm::GetDhcp_TimerTimer);
+    connectDiagnosis();
 }
 
 void TMainForm::buildControls() {
@@ -86,7 +94,6 @@ void TMainForm::buildControls() {
     TntImage_Search_ =
         pictureButton("TntImage_Search", QStringLiteral("search"), {224, 460, 24, 24});
     TntImage_Set_ = pictureButton("TntImage_Set", QStringLiteral("setting"), {280, 460, 24, 24});
-    nameButtonsForAssistiveTools();
 
     // A click on the search picture runs the search from the button hook and again from the
     // control's click handler: two discovery requests, one row per camera all the same.
@@ -136,46 +143,18 @@ void TMainForm::nameButtonsForAssistiveTools() {
     Image_Min_->setAccessibleName(QStringLiteral("Minimize"));
 }
 
-void TMainForm::createSecondaryWindows() {
-    TForm_Login_ = std::make_unique<TForm_Login>();
-    TMessage_Box_Wchar_ = std::make_unique<TMessage_Box_Wchar>(*this);
-    TMessage_Dialog_Wchar_ = std::make_unique<TMessage_Dialog_Wchar>(*this);
-    TForm_Wizard_ = std::make_unique<TForm_Wizard>();
-    TForm_Preview_ = std::make_unique<TForm_Preview>();
-    TForm_Waiting_ = std::make_unique<TForm_Waiting>();
-    TForm_Finish_ = std::make_unique<TForm_Finish>(*this);
-    messages_ = std::make_unique<MessageWindows>(*this, *TMessage_Box_Wchar_,
-                                                 *TMessage_Dialog_Wchar_, *TForm_Finish_);
-    TForm_Wizard_->setCameraNameSource([this] { return config_.camera.cameraName; });
-    TForm_Wizard_->setHost(this);
-    TForm_Wizard_->setSetupHost(this);
-    TForm_Login_->setHost(this);
-    connectPreviewWindow();
-    language_.setWindows({TForm_Wizard_.get(), TForm_Waiting_.get(), TForm_Login_.get(),
-                          TMessage_Box_Wchar_.get(), TMessage_Dialog_Wchar_.get(), TntImage_Search_,
-                          TntImage_Set_,
-                          Main_TntPopupMenu_->findChild<QAction*>(QStringLiteral("MenuItem0"))});
-    language_.setCameraListRepaint([this] { ListBox_IPCAM_->redraw(); });
-}
-
 // The preview's stop serves events while its worker ends: the timers and the endpoint's
 // deliveries stop first, while every window and object they touch still exists.
 TMainForm::~TMainForm() {
     GetDhcp_Timer_.stop();
-    TForm_Wizard_->Timer_Wizard().stop();
+    noAnswerTimer_.stop();
+    if (TForm_Wizard_) {
+        TForm_Wizard_->Timer_Wizard().stop();
+    }
     IdUDPServer_.setBatchHandler({});
-    TForm_Preview_->Stop_View();
-}
-
-std::vector<QWidget*> TMainForm::allWindows() {
-    return {this,
-            TForm_Login_.get(),
-            TMessage_Box_Wchar_.get(),
-            TMessage_Dialog_Wchar_.get(),
-            TForm_Wizard_.get(),
-            TForm_Preview_.get(),
-            TForm_Waiting_.get(),
-            TForm_Finish_.get()};
+    if (TForm_Preview_) {
+        TForm_Preview_->Stop_View();
+    }
 }
 
 void TMainForm::TntComboBox_LangChange() {
@@ -191,6 +170,7 @@ CardLabels TMainForm::cardLabels() const {
     return labels;
 }
 
+// After the first frame: on some desktops the tray waits for the session bus.
 void TMainForm::buildTray() {
     Main_TntPopupMenu_ = new QMenu(this);
     Main_TntPopupMenu_->setObjectName(QStringLiteral("Main_TntPopupMenu"));
@@ -208,9 +188,26 @@ void TMainForm::buildTray() {
                     restoreFromTray();
                 }
             });
+    TrayIcon_->setIcon(QIcon(dataFilePath(QStringLiteral("icons/vistrel-finder-64.png"))));
+    TrayIcon_->show();
+    language_.addWindows({.trayCloseItem = closeItem});
 }
 
 void TMainForm::Form_OnCreate() {
+    // The first search goes out before anything that only the window needs.
+    // Sends are silent about failures, so a port that cannot be had is said once, here.
+    if (usesEndpoint_ && !IdUDPServer_.bind()) {
+        const QString problem = QStringLiteral("Vistrel Finder cannot use UDP port 13364, so it "
+                                               "finds no cameras: %1")
+                                    .arg(IdUDPServer_.errorString());
+        qWarning("vistrel-finder: %s", qUtf8Printable(problem));
+        messages().ShowMessageBoxModeless(problem, QStringLiteral("Warning"));
+    }
+    config_.panel.returnToListMode(false);
+    // The first discovery; nothing is listed yet, so nothing is emptied.
+    search_.sendDiscovery();
+    GetDhcp_Timer_.start();
+
     Image_Bg_->setPixmap(loadSkinPicture(QStringLiteral("bg.bmp")));
     if (Image_Bg_->pixmap().isNull()) {
         qWarning("vistrel-finder: the background picture %s is missing or unreadable",
@@ -226,27 +223,15 @@ void TMainForm::Form_OnCreate() {
                               QMessageBox::warning(nullptr, QString::fromStdString(caption),
                                                    QString::fromStdString(text));
                           });
-    ListBox_IPCAM_->setPictures(CardPictures::fromSkin());
-    TrayIcon_->setIcon(QIcon(dataFilePath(QStringLiteral("icons/vistrel-finder-64.png"))));
-    TrayIcon_->show();
-    GetDhcp_Timer_.start();
-    // Sends are silent about failures, so a port that cannot be had is said once, here.
-    if (usesEndpoint_ && !IdUDPServer_.bind()) {
-        const QString problem = QStringLiteral("Vistrel Finder cannot use UDP port 13364, so it "
-                                               "finds no cameras: %1")
-                                    .arg(IdUDPServer_.errorString());
-        qWarning("vistrel-finder: %s", qUtf8Printable(problem));
-        messages_->ShowMessageBoxModeless(problem, QStringLiteral("Warning"));
-    }
-    config_.panel.returnToListMode(false);
-    // The first discovery; nothing is listed yet, so nothing is emptied.
-    search_.sendDiscovery();
+    ListBox_IPCAM_->setPictures(&CardPictures::fromSkin);
     // Selecting the system's language here does not apply it: the first timer tick does.
     TntComboBox_Lang_->setCurrentIndex(systemLanguagePosition());
     // No language section exists yet, so these hints start empty until the first tick.
     TntImage_Search_->setToolTip(LookupText({}, language_keys::kSearchHint));
     TntImage_Set_->setToolTip(LookupText({}, language_keys::kConfigHint));
     Image_Browser_Hint_ = LookupText({}, language_keys::kBrowserHint);
+    nameButtonsForAssistiveTools();
+    QTimer::singleShot(0, this, &TMainForm::buildTray);
 }
 
 void TMainForm::applyShapeAndTransparency() {
@@ -263,6 +248,7 @@ void TMainForm::decodeDatagram(Bytes datagram) {
 }
 
 void TMainForm::onDiscoveryReply(const DiscoveryReply& reply) {
+    ++searchTraffic_.repliesReceived;
     discovery_.addDiscoveredCamera(reply);
 }
 
@@ -317,9 +303,9 @@ void TMainForm::onPreviewSquareReleased(int index) {
     }
     TntComboBox_LangChange();
     const std::string& name = cameraList_.row(row).columns[kColumnName];
-    TForm_Login_->PrepareOpening(fromCameraText(name),
+    loginDialog().PrepareOpening(fromCameraText(name),
                                  /*previewMode=*/true);
-    TForm_Login_->exec();
+    loginDialog().exec();
 }
 
 void TMainForm::Image_SetClick() {
@@ -336,6 +322,7 @@ void TMainForm::GetDhcp_TimerTimer() {
     }
     if (search_.TimerTicks == 0) {
         TntComboBox_LangChange();
+        returnFreedMemory(); // what start-up used and freed
     }
     ++search_.TimerTicks;
 }
@@ -408,15 +395,15 @@ void TMainForm::changeEvent(QEvent* event) {
 }
 
 void TMainForm::giveWizardStayOnTop() {
-    TForm_Wizard_->setStayOnTop();
+    wizard().setStayOnTop();
 }
 
 void TMainForm::showWizard() {
-    TForm_Wizard_->show();
+    wizard().show();
 }
 
 bool& TMainForm::SetupCompleted() {
-    return TForm_Wizard_->state().SetupCompleted;
+    return wizard().state().SetupCompleted;
 }
 
 void TMainForm::StartPreviewAfterSetup(bool withReachabilityCheck,
@@ -429,7 +416,9 @@ void TMainForm::StartPreviewAfterSetup(bool withReachabilityCheck,
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
-    TrayIcon_->hide();
+    if (TrayIcon_) {
+        TrayIcon_->hide();
+    }
     QWidget::closeEvent(event);
     QCoreApplication::quit();
 }

@@ -1,7 +1,7 @@
 #pragma once
 // TMainForm: the finder's borderless, skinned main window. It owns the UDP endpoint, the
 // configuration of the selected camera, the camera list with its drawn cards, the one-second
-// timer and the tray icon.
+// timer, the tray icon and the secondary windows, each built at its first use.
 
 #include "camhttp/windows/login_host.h"
 #include "config/camera_configuration.h"
@@ -11,6 +11,8 @@
 #include "discovery/views/camera_card_list.h"
 #include "localization/windows/language_state.h"
 #include "net/admin_endpoint.h"
+#include "net/diagnosis_report.h"
+#include "net/diagnosis_text.h"
 #include "net/received_reply.h"
 #include "protocol/reply_dispatcher.h"
 #include "setup/dhcp_wait.h"
@@ -32,6 +34,7 @@
 
 namespace vistrel {
 
+class DiagnosisWindow;
 class MessageWindows;
 class TForm_Finish;
 class TForm_Login;
@@ -52,13 +55,14 @@ class TMainForm : public QWidget,
 public:
     static const QString kCaption;
 
-    // Creates the main window, then the seven secondary windows in start-up order. Requests go
+    // Creates the main window; the secondary windows follow at their first use. Requests go
     // out through the UDP endpoint, or through `sender` when one is given (tests).
     explicit TMainForm(DatagramSender* sender = nullptr);
     ~TMainForm() override;
 
-    // Start-up: skin, window shape, tray icon, the timer, the first discovery request and the
-    // language preselected from the system (applied by the first timer tick).
+    // Start-up: the first discovery request before anything else, then the timer, skin, window
+    // shape and the language preselected from the system (applied by the first timer tick);
+    // the tray icon once the event loop runs.
     void Form_OnCreate();
 
     LanguageState& language() { return language_; }
@@ -108,13 +112,25 @@ public:
     // Decodes one datagram as if it had arrived alone (tests).
     void decodeDatagram(Bytes datagram);
 
-    TForm_Login& loginDialog() { return *TForm_Login_; }
-    TMessage_Box_Wchar& messageBox() { return *TMessage_Box_Wchar_; }
-    TMessage_Dialog_Wchar& messageDialog() { return *TMessage_Dialog_Wchar_; }
-    TForm_Wizard& wizard() { return *TForm_Wizard_; }
-    TForm_Preview& previewWindow() { return *TForm_Preview_; }
-    TForm_Waiting& waitingWindow() { return *TForm_Waiting_; }
-    TForm_Finish& finishWindow() { return *TForm_Finish_; }
+    // The secondary windows, each built hidden at its first use, with its connections and the
+    // texts of the language applied so far (main_window_windows.cpp).
+    TForm_Login& loginDialog();
+    TMessage_Box_Wchar& messageBox();
+    TMessage_Dialog_Wchar& messageDialog();
+    TForm_Wizard& wizard();
+    TForm_Preview& previewWindow();
+    TForm_Waiting& waitingWindow();
+    TForm_Finish& finishWindow();
+
+    // Why no camera answered (main_window_diagnosis.cpp): a search that has no camera after
+    // kNoAnswerMilliseconds shows a line saying so in the empty list, whose link opens the
+    // diagnostics window with the report of the search.
+    static constexpr int kNoAnswerMilliseconds = 3000;
+    QTimer& noAnswerTimer() { return noAnswerTimer_; }
+    void showNoCameraAnswered();
+    void openDiagnosis();
+    // Created when first opened.
+    DiagnosisWindow* diagnosisWindow() { return diagnosisWindow_.get(); }
 
     // Whether the camera at this address answers (its web port is the selected camera's),
     // probed off the GUI thread under a busy cursor while the windows keep painting.
@@ -126,7 +142,7 @@ public:
     // pause, the search starting again meanwhile.
     void handOverToPreview(bool withReachabilityCheck, const std::function<void()>& closeWindow);
 
-    // The main window and the seven secondary windows, in the order of their creation.
+    // The main window and the seven secondary windows, those not built yet built now.
     std::vector<QWidget*> allWindows();
 
     // SetupHandOver: what the message windows' OK buttons act on.
@@ -161,10 +177,19 @@ private:
     void buildTray();
     void applyShapeAndTransparency();
     void afterListChanged();
-    void createSecondaryWindows();
+    MessageWindows& messages();
     void onCardBodyPressed(int index);
     void onPreviewSquareReleased(int index);
     CardLabels cardLabels() const;
+
+    // The diagnosis of main_window_diagnosis.cpp.
+    void connectDiagnosis();
+    void onDiscoverySent();
+    net::TextOfKey languageTexts() const;
+    QString cardWarning(int index) const;
+    // The inputs of the report for the last search: with the system's port users, firewall and
+    // container when `everything`, else only the interfaces and the default route.
+    net::DiagnosisInputs searchDiagnosisInputs(bool everything) const;
     bool handleCameraListKey(const QKeyEvent& key);
 
     // The camera handling of main_window_cameras.cpp.
@@ -220,6 +245,10 @@ private:
     QTimer GetDhcp_Timer_;
     DhcpWait dhcpWait_;
     bool DhcpFailed_ = false;
+    QTimer noAnswerTimer_;
+    bool noAnswerShown_ = false;
+    // What the last search sent and received: all by the default route.
+    net::Traffic searchTraffic_;
 
     QLabel* Image_Bg_ = nullptr;
     PictureButton* Image_Min_ = nullptr;
@@ -244,6 +273,7 @@ private:
     std::unique_ptr<TForm_Waiting> TForm_Waiting_;
     std::unique_ptr<TForm_Finish> TForm_Finish_;
     std::unique_ptr<MessageWindows> messages_;
+    std::unique_ptr<DiagnosisWindow> diagnosisWindow_;
     LanguageState language_;
 };
 

@@ -76,10 +76,10 @@ void TMainForm::IPCAM_TntListViewDblClick() {
 }
 
 void TMainForm::openLogin(const QString& cameraName, int passwordMaxLength, bool previewMode) {
-    TForm_Login_->setPasswordMaxLength(passwordMaxLength);
-    TForm_Login_->PrepareOpening(cameraName, previewMode);
+    loginDialog().setPasswordMaxLength(passwordMaxLength);
+    loginDialog().PrepareOpening(cameraName, previewMode);
     disableMainWindow();
-    TForm_Login_->exec();
+    loginDialog().exec();
 }
 
 void TMainForm::PreviewMode(bool previewModeFlag) {
@@ -95,7 +95,7 @@ void TMainForm::openSetUpWizard() {
     const int state =
         index >= 0 && index < cameraList_.rowCount() ? cameraList_.entry(index).state : 0;
     const SetUpPages setUp = setUpPagesAfterLogin(config_, state);
-    WizardPages& pages = TForm_Wizard_->pages();
+    WizardPages& pages = wizard().pages();
     for (std::size_t i = 0; i < setUp.addressTexts.size(); ++i) {
         const QString text = fromCameraText(setUp.addressTexts[i]);
         pages.network.edits[i]->setText(text);
@@ -104,8 +104,8 @@ void TMainForm::openSetUpWizard() {
     if (setUp.lanTabInFront) {
         pages.oldNetwork.tabs->setCurrentWidget(pages.oldNetwork.lanTab);
     }
-    TForm_Wizard_->ShowPage(setUp.page);
-    TForm_Wizard_->show();
+    wizard().ShowPage(setUp.page);
+    wizard().show();
 }
 
 void TMainForm::Image_BrowserClick() {
@@ -125,7 +125,7 @@ void TMainForm::RestartSearch() {
 }
 
 void TMainForm::showWarning(const Warning& warning) {
-    messages_->ShowMessageBox(textOf(warning), kWarningTitle);
+    messages().ShowMessageBox(textOf(warning), kWarningTitle);
 }
 
 QString TMainForm::textOf(const Warning& warning) {
@@ -133,15 +133,18 @@ QString TMainForm::textOf(const Warning& warning) {
 }
 
 void TMainForm::emptyWizardPassword() {
-    TForm_Wizard_->pages().name.account.password->clear();
+    if (TForm_Wizard_) { // a wizard not built yet holds no password
+        TForm_Wizard_->pages().name.account.password->clear();
+    }
 }
 
 void TMainForm::showLoginMessage(const QString& text) {
-    messages_->ShowMessageBoxModalMainEnabled(text, kWarningTitle);
+    messages().ShowMessageBoxModalMainEnabled(text, kWarningTitle);
 }
 
 std::string TMainForm::loginPassword() const {
-    return toCameraText(TForm_Login_->PasswordText());
+    // A login not built yet holds no password.
+    return TForm_Login_ ? toCameraText(TForm_Login_->PasswordText()) : std::string();
 }
 
 bool TMainForm::cameraRowSelected() const {
@@ -158,7 +161,7 @@ void TMainForm::finishConfirm(const ConfirmResult& result) {
 }
 
 std::uint8_t TMainForm::AskOkCancel(const QString& text, const QString& title) {
-    return messages_->AskOkCancel(text, title);
+    return messages().AskOkCancel(text, title);
 }
 
 QString TMainForm::wizardText(std::string_view key) {

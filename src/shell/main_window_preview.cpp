@@ -16,15 +16,17 @@
 namespace vistrel {
 
 void TMainForm::connectPreviewWindow() {
-    TForm_Preview_->setStreamTargetSource([this] {
+    previewWindow().setStreamTargetSource([this] {
         return StreamTarget{config_.camera.ipTextNoBlanks, config_.camera.webPort,
                             streamPassword()};
     });
 }
 
 std::string TMainForm::streamPassword() const {
-    const QString wizardPassword = TForm_Wizard_->pages().name.account.password->text();
-    return toCameraText(wizardPassword.isEmpty() ? TForm_Login_->PasswordText() : wizardPassword);
+    // A wizard not built yet holds no password.
+    const QString wizardPassword =
+        TForm_Wizard_ ? TForm_Wizard_->pages().name.account.password->text() : QString();
+    return wizardPassword.isEmpty() ? loginPassword() : toCameraText(wizardPassword);
 }
 
 bool TMainForm::Probe_Camera(const std::string& address) {
@@ -41,7 +43,7 @@ QString TMainForm::connectFailedText() {
 
 void TMainForm::openLivePreview() {
     if (Probe_Camera(config_.camera.ipTextNoBlanks)) {
-        TForm_Preview_->Open_Preview(*this);
+        previewWindow().Open_Preview(*this);
     } else {
         showLoginMessage(connectFailedText());
     }
@@ -50,11 +52,11 @@ void TMainForm::openLivePreview() {
 void TMainForm::handOverToPreview(bool withReachabilityCheck,
                                   const std::function<void()>& closeWindow) {
     if (withReachabilityCheck && !Probe_Camera(config_.camera.ipTextNoBlanks)) {
-        TMessage_Box_Wchar_->SetMessage(connectFailedText(), QStringLiteral("Warning"));
+        messageBox().SetMessage(connectFailedText(), QStringLiteral("Warning"));
         return;
     }
     closeWindow();
-    TForm_Preview_->Open_PreviewAfterSetup(*this, [this] { RestartSearch(); });
+    previewWindow().Open_PreviewAfterSetup(*this, [this] { RestartSearch(); });
 }
 
 } // namespace vistrel

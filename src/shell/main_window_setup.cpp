@@ -64,8 +64,8 @@ void TMainForm::runDhcpWait() {
 void TMainForm::openDhcpPage() {
     LoadPanelFromCamera(config_);
     GetDhcp_Timer_.stop();
-    TForm_Wizard_->show();
-    TForm_Wizard_->openDhcpPage(addressTextsOf(config_.camera));
+    wizard().show();
+    wizard().openDhcpPage(addressTextsOf(config_.camera));
 }
 
 // The wizard stays hidden until the message box's OK shows it.
@@ -73,9 +73,9 @@ void TMainForm::openManualConfigPage() {
     DhcpFailed_ = true;
     LoadPanelFromCamera(config_);
     const QString& section = language_.languageSection();
-    TForm_Wizard_->prepareManualConfigPage(
-        addressTextsOf(config_.camera), LookupText(section, QStringLiteral("TntButton_T3_Next")));
-    messages_->ShowMessageBoxModeless(LookupText(section, language_keys::kDhcpFailed),
+    wizard().prepareManualConfigPage(addressTextsOf(config_.camera),
+                                     LookupText(section, QStringLiteral("TntButton_T3_Next")));
+    messages().ShowMessageBoxModeless(LookupText(section, language_keys::kDhcpFailed),
                                       QStringLiteral("Warning"));
     GetDhcp_Timer_.stop();
 }
@@ -86,15 +86,19 @@ void TMainForm::openSetUpLogin() {
     const CameraListRow* row = selectedRow();
     const std::string name = row ? row->columns[kColumnName] : config_.camera.cameraName;
     applyLengthLimits(config_.panel, setUpLoginLimits(config_.camera.modelCode));
-    TForm_Login_->setPasswordMaxLength(kSetupLengthLimits.password);
-    TForm_Login_->PrepareOpening(fromCameraText(name), /*previewMode=*/false);
+    loginDialog().setPasswordMaxLength(kSetupLengthLimits.password);
+    loginDialog().PrepareOpening(fromCameraText(name), /*previewMode=*/false);
     disableMainWindow();
-    TForm_Login_->show();
+    loginDialog().show();
     GetDhcp_Timer_.stop();
 }
 
+// The DHCP status is the DHCP wait's alone: it needs no wizard built for it.
 void TMainForm::onStatusReply(ReplyCode code, std::uint8_t status) {
-    applyStatusReply(code, status, dhcpWait_, TForm_Wizard_->state());
+    WizardState noWizard;
+    WizardState& wizardState =
+        code == ReplyCode::DhcpStatus && !TForm_Wizard_ ? noWizard : wizard().state();
+    applyStatusReply(code, status, dhcpWait_, wizardState);
 }
 
 void TMainForm::SendDatagram(Bytes datagram) {
@@ -110,29 +114,29 @@ std::string TMainForm::cameraAddress() const {
 }
 
 void TMainForm::setLoginPassword(const std::string& password) {
-    TForm_Login_->setPasswordText(fromCameraText(password));
+    loginDialog().setPasswordText(fromCameraText(password));
 }
 
 void TMainForm::ShowMessageBox(const QString& text, const QString& title) {
-    messages_->ShowMessageBox(text, title);
+    messages().ShowMessageBox(text, title);
 }
 
 void TMainForm::showWaitingWindow(bool visible) {
-    TForm_Waiting_->setVisible(visible);
+    waitingWindow().setVisible(visible);
 }
 
 void TMainForm::ShowFinish(const QString& message, const QString& link) {
-    messages_->ShowFinish(message, link);
+    messages().ShowFinish(message, link);
 }
 
 // Kept as the camera sent it; page 6's OK builds the record it sends afresh.
 void TMainForm::onWirelessRecordReply(const WirelessRecord& record) {
-    TForm_Wizard_->state().WirelessRecord = record;
+    wizard().state().WirelessRecord = record;
 }
 
 // Listed whichever camera sent it, with the security names of the selected camera's firmware.
 void TMainForm::onSiteSurveyReply(const std::vector<SiteSurveyEntry>& entries) {
-    TForm_Wizard_->onSiteSurveyReply(entries, config_.credentials.ExtendedSecurityModes);
+    wizard().onSiteSurveyReply(entries, config_.credentials.ExtendedSecurityModes);
 }
 
 } // namespace vistrel

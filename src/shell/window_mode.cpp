@@ -4,6 +4,7 @@
 #include "platform/data_paths.h"
 #include "shell/main_window.h"
 #include "shell/single_instance.h"
+#include "ui/file_icon.h"
 #include "ui/screenshot.h"
 
 #include <QApplication>
@@ -13,7 +14,6 @@
 namespace vistrel {
 
 int runWindowMode(QApplication& app, const CommandLine& line) {
-    app.setWindowIcon(QIcon(dataFilePath(QStringLiteral("icons/vistrel-finder-256.png"))));
     app.setQuitOnLastWindowClosed(false); // the tray keeps the finder running while hidden
 
     // A screenshot is a tool run beside the user's finder; everything else is one instance.
@@ -30,7 +30,9 @@ int runWindowMode(QApplication& app, const CommandLine& line) {
     TMainForm mainForm;
     QObject::connect(&instance, &SingleInstance::showRequested, &mainForm,
                      &TMainForm::restoreFromTray);
+    // The first search goes out before the window shows; the icon is wanted only by then.
     mainForm.Form_OnCreate();
+    app.setWindowIcon(fileIcon(dataFilePath(QStringLiteral("icons/vistrel-finder-256.png"))));
     mainForm.show();
     if (screenshot) {
         const QString file = QString::fromLocal8Bit(line.screenshotFile.c_str());

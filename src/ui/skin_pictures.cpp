@@ -1,10 +1,13 @@
 #include "ui/skin_pictures.h"
 
 #include "platform/data_paths.h"
+#include "platform/freed_memory.h"
 
-#include <QDir>
+#include <QDateTime>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <algorithm>
+#include <vector>
 
 namespace vistrel {
 
@@ -15,10 +18,45 @@ QString doubledFileName(const QString& fileName) {
 
 namespace {
 
-QPixmap loadIfExists(const QString& path, qreal devicePixelRatio) {
+// A loaded picture file, known by its path, size and time of change, so that a file replaced
+// on disk is read again.
+struct LoadedPicture {
+    QString path;
+    qint64 size = 0;
+    QDateTime modified;
     QPixmap picture;
-    if (QFileInfo::exists(path) && picture.load(path)) {
+};
+
+// The pictures loaded so far. An entry that no control shares any more (the pixmap is detached:
+// only this list holds it) is dropped. GUI thread only, like every pixmap.
+std::vector<LoadedPicture>& loadedPictures() {
+    static std::vector<LoadedPicture> pictures;
+    return pictures;
+}
+
+bool dropUnusedPictures() {
+    return std::erase_if(loadedPictures(), [](const LoadedPicture& loaded) {
+               return loaded.picture.isDetached();
+           }) > 0;
+}
+
+QPixmap loadIfExists(const QString& path, qreal devicePixelRatio) {
+    const QFileInfo file(path);
+    if (!file.exists()) {
+        return {};
+    }
+    const qint64 size = file.size();
+    const QDateTime modified = file.lastModified();
+    dropUnusedPictures();
+    for (const LoadedPicture& loaded : loadedPictures()) {
+        if (loaded.path == path && loaded.size == size && loaded.modified == modified) {
+            return loaded.picture;
+        }
+    }
+    QPixmap picture;
+    if (picture.load(path)) {
         picture.setDevicePixelRatio(devicePixelRatio);
+        loadedPictures().push_back({path, size, modified, picture});
     }
     return picture;
 }
@@ -30,7 +68,10 @@ bool screensShowFinerPixels() {
 } // namespace
 
 QPixmap loadSkinPicture(const QString& fileName) {
-    const QDir skin(skinDirectory());
+    return loadSkinPicture(QDir(skinDirectory()), fileName);
+}
+
+QPixmap loadSkinPicture(const QDir& skin, const QString& fileName) {
     if (screensShowFinerPixels()) {
         QPixmap doubled = loadIfExists(skin.filePath(doubledFileName(fileName)), 2);
         if (!doubled.isNull()) {
@@ -38,6 +79,12 @@ QPixmap loadSkinPicture(const QString& fileName) {
         }
     }
     return loadIfExists(skin.filePath(fileName), 1);
+}
+
+void releaseUnusedSkinPictures() {
+    if (dropUnusedPictures()) {
+        returnFreedMemory();
+    }
 }
 
 QIcon loadSkinIcon(const QString& fileName) {

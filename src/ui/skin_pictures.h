@@ -1,7 +1,9 @@
 #pragma once
 // The skin pictures of the windows, loaded from the skin directory (platform/data_paths.h) at
-// the size the screen wants.
+// the size the screen wants. A picture file is read once while some control shows it: every
+// load of the same file meanwhile shares that one picture.
 
+#include <QDir>
 #include <QIcon>
 #include <QPixmap>
 #include <QString>
@@ -13,6 +15,11 @@ namespace vistrel {
 // (name@2x.bmp for name.bmp) is taken where it exists, with a device pixel ratio of 2, so that
 // it shows at the same size in the window, only sharper.
 QPixmap loadSkinPicture(const QString& fileName);
+// The same from a skin directory chosen earlier.
+QPixmap loadSkinPicture(const QDir& skin, const QString& fileName);
+
+// Lets go of the pictures that no control shows any more.
+void releaseUnusedSkinPictures();
 
 // A skin picture as an icon, at both sizes where both exist, so that every screen gets its own.
 QIcon loadSkinIcon(const QString& fileName);

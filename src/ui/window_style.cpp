@@ -1,6 +1,6 @@
 #include "ui/window_style.h"
 
-#include "ui/skin_pictures.h"
+#include "ui/shown_pictures.h"
 
 #include <QPalette>
 #include <QScreen>
@@ -24,7 +24,7 @@ QLabel* addBackgroundPicture(QWidget* parent, const QString& objectName, const Q
     picture->setObjectName(objectName);
     picture->setGeometry(geometry);
     picture->setScaledContents(true);
-    picture->setPixmap(loadSkinPicture(skinFile));
+    ShownPictures::of(parent->window()).add(picture, skinFile);
     picture->lower();
     return picture;
 }

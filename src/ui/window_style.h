@@ -14,7 +14,8 @@ namespace vistrel {
 QFont designFont();
 
 // A skin picture stretched over geometry, created as the lowest control of parent so that the
-// labels and buttons lie above it. Stays empty when the picture is missing.
+// labels and buttons lie above it. It holds the picture while the window shows
+// (ui/shown_pictures.h) and stays empty when the picture is missing.
 QLabel* addBackgroundPicture(QWidget* parent, const QString& objectName, const QRect& geometry,
                              const QString& skinFile);
 

@@ -1,7 +1,7 @@
 #include "wizard/form_wizard.h"
 
 #include "platform/camera_text.h"
-#include "ui/skin_pictures.h"
+#include "ui/shown_pictures.h"
 #include "wizard/wizard_host.h"
 #include "wizard/wizard_page_kit.h"
 #include "wizard/wizard_pages.h"
@@ -84,17 +84,16 @@ void TForm_Wizard::buildPages() {
     pages_.oldNetwork = buildOldNetworkPage(page(WizardPage::OldNetwork));
 }
 
-// Every page and both tabs of page 12 share one background; without the file they stay empty.
+// Every page and both tabs of page 12 share one background, there while the window shows;
+// without the file they stay empty.
 void TForm_Wizard::loadBackgrounds() {
-    const QPixmap background = loadSkinPicture(QStringLiteral("729-x-429.bmp"));
-    if (background.isNull()) {
-        return;
-    }
+    const QString background = QStringLiteral("729-x-429.bmp");
+    ShownPictures& pictures = ShownPictures::of(this);
     for (QLabel* label : backgrounds_) {
-        label->setPixmap(background);
+        pictures.add(label, background);
     }
-    pages_.oldNetwork.lanBackground->setPixmap(background);
-    pages_.oldNetwork.nameBackground->setPixmap(background);
+    pictures.add(pages_.oldNetwork.lanBackground, background);
+    pictures.add(pages_.oldNetwork.nameBackground, background);
 }
 
 QWidget* TForm_Wizard::page(WizardPage page) const {

@@ -1,6 +1,6 @@
 #include "wizard/wizard_page_kit.h"
 
-#include "ui/skin_pictures.h"
+#include "ui/shown_pictures.h"
 
 #include <QFont>
 #include <QLineEdit>
@@ -126,7 +126,7 @@ TTntButton* addAdvancedButton(QWidget* parent, const QString& name, QPoint at) {
 
 QLabel* addPicture(QWidget* parent, const QString& name, const QString& fileName, QRect geometry) {
     auto* picture = makeText<QLabel>(parent, name, QString(), geometry);
-    picture->setPixmap(loadSkinPicture(fileName));
+    ShownPictures::of(parent->window()).add(picture, fileName);
     return picture;
 }
 

@@ -73,7 +73,7 @@ TTntButton* addButton(QWidget* parent, const QString& name, const QString& text,
 TTntButton* addAdvancedButton(QWidget* parent, const QString& name,
                               QPoint at = {kAdvancedX, kButtonRowY});
 
-// A skin picture at its own place; empty when the file is missing.
+// A skin picture at its own place while the window shows; empty when the file is missing.
 QLabel* addPicture(QWidget* parent, const QString& name, const QString& fileName, QRect geometry);
 
 // A stretched background picture, filled in later from the skin.

@@ -31,7 +31,11 @@ const UsageErrorCase kUsageErrors[] = {
     {"version and a mode", {"--version", "--list"}, "cannot be used together"},
     {"option given twice", {"--list", "--list"}, "--list is given twice"},
     {"flag with a value", {"--list", "--json=yes"}, "--json takes no value"},
-    {"json without a mode", {"--json"}, "--json goes with --list, --show, --configure or --apply"},
+    {"json without a mode",
+     {"--json"},
+     "--json goes with --list, --show, --configure, --apply or --diagnose"},
+    {"diagnose with a change", {"--diagnose", "--dhcp"}, "--dhcp goes with --configure"},
+    {"diagnose and a mode", {"--diagnose", "--list"}, "cannot be used together"},
     {"json with the window", {"--screenshot", "a.png", "--json"}, "--json goes with"},
     {"wait without a mode", {"--wait", "2"}, "--wait goes with"},
     {"change without --configure", {"--show", kMac, "--dhcp"}, "--dhcp goes with --configure"},
@@ -118,6 +122,8 @@ TEST(CommandLineOptions, ChoosesTheModeAndItsDefaultWait) {
         {{"--snapshot", kMac}, Mode::Snapshot, 10000},
         {{"--apply", "plan.csv"}, Mode::Apply, 20000},
         {{"--snapshot", "10.0.0.2", "--wait", "2.5"}, Mode::Snapshot, 2500},
+        {{"--diagnose"}, Mode::Diagnose, 3000},
+        {{"--diagnose", "--json", "--wait", "1"}, Mode::Diagnose, 1000},
     };
     for (const auto& c : cases) {
         const CommandLine line = parsed(c.arguments);
@@ -126,8 +132,8 @@ TEST(CommandLineOptions, ChoosesTheModeAndItsDefaultWait) {
     }
     EXPECT_TRUE(needsWindow(Mode::Window));
     EXPECT_TRUE(needsWindow(Mode::Screenshot));
-    for (Mode mode :
-         {Mode::List, Mode::Show, Mode::Configure, Mode::Snapshot, Mode::Version, Mode::Help}) {
+    for (Mode mode : {Mode::List, Mode::Show, Mode::Configure, Mode::Snapshot, Mode::Diagnose,
+                      Mode::Version, Mode::Help}) {
         EXPECT_FALSE(needsWindow(mode));
     }
 }
@@ -155,6 +161,7 @@ TEST(CommandLineOptions, HelpWinsOverEverythingElse) {
     for (const char* option : {"--list",
                                "--show MAC",
                                "--configure MAC",
+                               "--diagnose",
                                "--screenshot FILE",
                                "--version",
                                "--help",

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace vistrel {
@@ -194,6 +195,30 @@ TEST_F(LanguageFileOnDisk, ReadsTheFileAgainWhenItChanges) {
     EXPECT_EQ(file.lookup("English", "OK"), "");
     write("[English]\nOK=Back\n");
     EXPECT_EQ(file.lookup("English", "OK"), "Back");
+}
+
+// The file is read one section at a time, at the section's first lookup: in any order, each
+// lookup finds what a reading of the whole file finds, and a change reaches every section.
+TEST_F(LanguageFileOnDisk, ReadsEachSectionAsTheWholeFileReads) {
+    const std::string text = "OK=before any section\n[English]\nOK=first\n[german]\nOK=Gut\n"
+                             "[ENGLISH]\nOK=second\nCancel=late\n[]\nOK=unnamed\n";
+    write(text);
+    const LanguageTexts whole = LanguageTexts::parse(bytesOf(text));
+    LanguageFile file(path_);
+    for (const auto& [section, key] :
+         std::vector<std::pair<std::string, std::string>>{{"german", "OK"},
+                                                          {"english", "ok"},
+                                                          {"English", "Cancel"},
+                                                          {"", "OK"},
+                                                          {"GERMAN", "ok"},
+                                                          {"Deutsch", "OK"}}) {
+        EXPECT_EQ(file.lookup(section, key), whole.lookup(section, key)) << section << '/' << key;
+    }
+    EXPECT_EQ(file.lookup("English", "OK"), "first");
+
+    write("[English]\nOK=changed\n[german]\nOK=Anders\n");
+    EXPECT_EQ(file.lookup("German", "OK"), "Anders");
+    EXPECT_EQ(file.lookup("English", "OK"), "changed");
 }
 
 TEST_F(LanguageFileOnDisk, FollowsANewPath) {

@@ -125,6 +125,24 @@ struct FakeWindows {
     TTntButton* loginOk;
     TTntButton* boxOk;
     TTntButton* dialogOk;
+
+    // Every text and button face that a language change may set, one line each.
+    QStringList shown() const {
+        QStringList lines;
+        for (const QWidget* window : {&wizard, &waiting, &login, &messageBox, &messageDialog}) {
+            for (const QWidget* control : window->findChildren<QWidget*>()) {
+                lines.append(control->objectName() + QLatin1Char('=') +
+                             control->property("text").toString() + QLatin1Char('/') +
+                             control->font().family());
+            }
+        }
+        for (int column = 0; column < 4; ++column) {
+            lines.append(surveyList->headerItem()->text(column));
+        }
+        lines << pages->tabText(0) << pages->tabText(1) << searchImage.toolTip()
+              << setImage.toolTip() << trayClose.text();
+        return lines;
+    }
 };
 
 } // namespace
@@ -139,6 +157,8 @@ private slots:
     void firstApplicationRetextsWizardWaitingWindowAndHints();
     void firstApplicationKeepsTheDialogsDesignTexts();
     void laterApplicationsRetextTheDialogs();
+    void windowsAddedLaterShowWhatWindowsThereFromTheStartShow_data();
+    void windowsAddedLaterShowWhatWindowsThereFromTheStartShow();
     void surveyListMayBeATable();
     void trayItemKeepsItsTextWhenTheLanguageHasNone();
     void selectorPositionPicksItsSection_data();
@@ -231,6 +251,30 @@ void ApplyLanguageTest::laterApplicationsRetextTheDialogs() {
     state.ApplyLanguage(QStringLiteral("Svenska")); // keys missing there blank the dialogs too
     QCOMPARE(fake.loginName->text(), QString());
     QCOMPARE(fake.boxOk->text(), QString());
+}
+
+void ApplyLanguageTest::windowsAddedLaterShowWhatWindowsThereFromTheStartShow_data() {
+    QTest::addColumn<QStringList>("sections");
+    QTest::newRow("none applied") << QStringList();
+    QTest::newRow("one") << QStringList{QStringLiteral("Deutsch")};
+    QTest::newRow("two") << QStringList{QStringLiteral("Deutsch"), QStringLiteral("Deutsch")};
+    QTest::newRow("another last") << QStringList{
+        QStringLiteral("Deutsch"), QStringLiteral("Deutsch"), QStringLiteral("Svenska")};
+}
+
+// Windows built at their first use get the texts they would have had from start-up.
+void ApplyLanguageTest::windowsAddedLaterShowWhatWindowsThereFromTheStartShow() {
+    QFETCH(QStringList, sections);
+    FakeWindows fromStart;
+    FakeWindows addedLater;
+    LanguageState withAll(fromStart.windows());
+    LanguageState withNone;
+    for (const QString& section : sections) {
+        withAll.ApplyLanguage(section);
+        withNone.ApplyLanguage(section);
+    }
+    withNone.addWindows(addedLater.windows());
+    QCOMPARE(addedLater.shown(), fromStart.shown());
 }
 
 void ApplyLanguageTest::surveyListMayBeATable() {

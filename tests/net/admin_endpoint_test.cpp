@@ -1,7 +1,7 @@
 // The finder's UDP endpoint over real sockets: its thread hears a burst while the GUI thread is
-// busy and hands it over in few batches, in arrival order, with where each reply arrived; a
-// datagram to a camera goes back out of that interface. Runs inside the private network
-// namespace of scripts/netns, where everything arrives on loopback.
+// busy and hands it over in few slices, the first one small, in arrival order, with where each
+// reply arrived; a datagram to a camera goes back out of that interface. Runs inside the private
+// network namespace of scripts/netns, where everything arrives on loopback.
 
 #include "net/admin_endpoint.h"
 #include "protocol/admin_datagram.h"
@@ -42,13 +42,14 @@ private slots:
     void initTestCase() { VISTREL_QSKIP_OUTSIDE_PRIVATE_NETWORK(); }
 
     // The GUI thread sleeps through the burst; the endpoint's thread reads it meanwhile, so the
-    // kernel drops nothing, and the GUI thread then gets all of it at once.
+    // kernel drops nothing; the GUI thread then takes it in slices, one per turn of its event
+    // loop, the first small so that the first cameras show at once.
     void aBurstWaitsForTheGuiThreadInArrivalOrder() {
         AdminEndpoint endpoint;
         std::vector<std::string> macs;
-        int batches = 0;
+        std::vector<std::size_t> slices;
         endpoint.setBatchHandler([&](net::ReplyBatch batch) {
-            ++batches;
+            slices.push_back(batch.size());
             for (const net::ReceivedReply& reply : batch) {
                 QVERIFY(reply.camera() != nullptr);
                 macs.push_back(reply.camera()->row.caption());
@@ -66,7 +67,9 @@ private slots:
         }
         QThread::msleep(300);
         QTRY_COMPARE_WITH_TIMEOUT(macs.size(), std::size_t{kCameras}, 5000);
-        QVERIFY2(batches <= 3, qPrintable(QString::number(batches)));
+        QCOMPARE(slices.front(), net::SliceSizer::kFirst);
+        QVERIFY2(slices.size() >= 2 && slices.size() <= 4,
+                 qPrintable(QString::number(slices.size())));
         for (std::uint16_t i = 0; i < kCameras; ++i) {
             QCOMPARE(macs[i], macOfNumber(i));
         }

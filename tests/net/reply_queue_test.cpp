@@ -114,6 +114,43 @@ TEST(ReplyQueue, MemoryNotCountIsBounded) {
     EXPECT_EQ(contents(small.takeAll()), (Contents{"u3", "e4"}));
 }
 
+// The GUI thread takes a burst in slices: each slice is the oldest replies, dropped slots are
+// skipped, and what stays keeps its room accounting, so that making room after a slice still
+// drops the oldest unexpected reply that is left, never one already taken or an expected one.
+TEST(ReplyQueue, ASliceTakesTheOldestAndTheRestStayAccounted) {
+    const ReceivedReply sample = other(0, false);
+    ReplyQueue queue(roomFor(5, sample));
+    queue.push(other(1, false));
+    queue.push(other(2, true));
+    queue.push(other(3, false));
+    queue.push(other(4, true));
+    queue.push(other(5, false));
+    EXPECT_TRUE(queue.push(other(6, true))); // drops u1, whose slot stays empty
+    EXPECT_EQ(contents(queue.take(2)), (Contents{"e2", "u3"}));
+    EXPECT_EQ(queue.size(), 3u);
+    EXPECT_EQ(queue.bytes(), roomFor(3, sample));
+    EXPECT_TRUE(queue.push(other(7, true)));
+    EXPECT_TRUE(queue.push(other(8, true)));
+    EXPECT_TRUE(queue.push(other(9, true))); // room made by u5, the only unexpected one left
+    EXPECT_FALSE(queue.push(other(10, true)));
+    EXPECT_EQ(queue.counts().droppedUnexpected, 2);
+    EXPECT_EQ(contents(queue.take(3)), (Contents{"e4", "e6", "e7"}));
+    EXPECT_EQ(contents(queue.take(10)), (Contents{"e8", "e9"}));
+    EXPECT_TRUE(queue.empty());
+    EXPECT_EQ(queue.bytes(), 0u);
+}
+
+// A taken camera may queue again: the list, not the queue, judges its repeat.
+TEST(ReplyQueue, ACameraTakenInASliceMayWaitAgain) {
+    ReplyQueue queue;
+    queue.push(camera("a"));
+    queue.push(camera("b"));
+    EXPECT_EQ(contents(queue.take(1)), (Contents{"a"}));
+    EXPECT_TRUE(queue.push(camera("a")));
+    EXPECT_FALSE(queue.push(camera("b")));
+    EXPECT_EQ(contents(queue.takeAll()), (Contents{"b", "a"}));
+}
+
 // A flood of garbage while cameras answer: every camera is still there, in order.
 TEST(ReplyQueue, AFloodOfGarbageNeverCostsACamera) {
     const ReceivedReply sample = camera("00:00:00:00:00:00");

@@ -76,7 +76,10 @@ struct Routing : ::testing::Test {
 
 using Paths = std::vector<SendPath>;
 
+// The counts are those of the latest search, which the diagnostics explain.
 TEST_F(Routing, ASearchGoesOutOfEveryChosenInterfaceFromItsAddressAndByTheDefaultRoute) {
+    search();
+    port.sent.clear();
     search();
     EXPECT_EQ(port.paths(), (Paths{{2, kAddressOnA}, {3, kAddressOnB}, {0, {}}}));
     for (const Sent& sent : port.sent) {

@@ -129,9 +129,11 @@ private slots:
             0);
     }
 
+    // The windows hold their pictures while they show.
     void everyWindowPictureIsTheDoubledOne() {
         std::vector<QLabel*> pictures;
-        for (QWidget* window : QApplication::topLevelWidgets()) {
+        for (QWidget* window : form->allWindows()) {
+            window->show();
             for (QLabel* label : window->findChildren<QLabel*>()) {
                 if (!label->pixmap().isNull()) {
                     pictures.push_back(label);

@@ -1,6 +1,8 @@
 // The main window on the offscreen platform, with its requests recorded instead of sent.
 
 #include "camhttp/windows/form_preview.h"
+#include "shell/message_windows/form_waiting.h"
+#include "shell/message_windows/message_dialog_wchar.h"
 #include "support/datagram_fixtures.h"
 #include "support/main_window_fixture.h"
 #include "support/modal_answers.h"
@@ -276,17 +278,42 @@ private slots:
         }
     }
 
-    void secondaryWindowsExistHidden() {
-        for (const char* name : {"Form_Login", "Message_Box_Wchar", "Message_Dialog_Wchar",
-                                 "Form_Wizard", "Form_Preview", "Form_Waiting", "Form_Finish"}) {
-            bool found = false;
+    // The secondary windows are built hidden at their first use. One built after the user
+    // picked a language shows that language, as if it had been there from the start: the
+    // second pick re-texts the dialogs too.
+    void secondaryWindowsAreBuiltAtFirstUseInTheLanguageChosen() {
+        const char* const names[] = {"Form_Login",  "Message_Box_Wchar", "Message_Dialog_Wchar",
+                                     "Form_Wizard", "Form_Preview",      "Form_Waiting",
+                                     "Form_Finish"};
+        const auto topLevel = [](const char* name) -> QWidget* {
             for (QWidget* window : QApplication::topLevelWidgets()) {
                 if (window->objectName() == QLatin1String(name)) {
-                    found = true;
-                    QVERIFY2(!window->isVisible(), name);
+                    return window;
                 }
             }
-            QVERIFY2(found, name);
+            return nullptr;
+        };
+        for (const char* name : names) {
+            QVERIFY2(!topLevel(name), name);
+        }
+        form->language().TntComboBox_LangChange(3); // German
+        form->language().TntComboBox_LangChange(3);
+        const QString section = form->language().languageSection();
+        QCOMPARE(section, QStringLiteral("German"));
+        const auto shows = [&](QWidget& window, const char* control, const char* key) {
+            const QString shown =
+                window.findChild<QWidget*>(QLatin1String(control))->property("text").toString();
+            const QString expected = LookupText(section, QLatin1String(key));
+            QVERIFY2(!expected.isEmpty() && shown == expected, control);
+        };
+        shows(form->loginDialog(), "Label_Login_Name", "Label_Login_Name");
+        shows(form->messageDialog(), "Button_Message_Dialog_Cancel",
+              "Button_Message_Dialog_Cancel");
+        shows(form->wizard(), "TntLabel_T1_Title", "TntLabel_T1_Title");
+        shows(form->waitingWindow(), "TntLabel_Wait", "Search");
+        form->allWindows();
+        for (const char* name : names) {
+            QVERIFY2(topLevel(name) && !topLevel(name)->isVisible(), name);
         }
     }
 };

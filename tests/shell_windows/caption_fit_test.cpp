@@ -190,8 +190,10 @@ private:
 };
 
 // The timers tick only when told, so that no tick applies the system's language meanwhile.
+// Every window is built now, so that every caption is checked.
 void CaptionFitTest::initTestCase() {
     start({.firstTick = false, .timersByTest = true});
+    form->allWindows();
     QVERIFY(QTest::qWaitForWindowExposed(form.get())); // lays out the list the cards fill
     QVERIFY(!LookupText(QStringLiteral("Language_List"), QStringLiteral("Section1")).isEmpty());
 }

@@ -197,6 +197,7 @@ void SkinPicturesTest::pictureIsA24BitBmpOfItsSize_data() {
                              "state-5.bmp", "view-1.bmp", "view-2.bmp"}) {
         row(name, 64, 64);
     }
+    row("network-warning.bmp", 22, 22);
     row("729-x-429.bmp", 729, 429);
     row("message-bg.bmp", 312, 206);
     row("waiting-bg.bmp", 292, 166);
@@ -231,6 +232,7 @@ void SkinPicturesTest::keyedPictureIsCleanlyKeyed_data() {
     for (int view = 1; view <= 2; ++view) {
         rows(QStringLiteral("view-%1.bmp").arg(view), kViewKey);
     }
+    rows(QStringLiteral("network-warning.bmp"), kStateKey);
 }
 
 void SkinPicturesTest::keyedPictureIsCleanlyKeyed() {
@@ -297,7 +299,7 @@ void SkinPicturesTest::doubledPictureShowsTheSameArt() {
     QVERIFY2(!twice.isNull(), qPrintable(doubled(name) + QStringLiteral(" is missing")));
     QCOMPARE(twice.size(), single.size() * 2);
     std::optional<QRgb> key;
-    if (name.startsWith(QLatin1String("state-"))) {
+    if (name.startsWith(QLatin1String("state-")) || name == QLatin1String("network-warning.bmp")) {
         key = kStateKey;
     } else if (name.startsWith(QLatin1String("view-"))) {
         key = kViewKey;

@@ -146,7 +146,8 @@ private slots:
             << QStringLiteral("Image_T11_Picture") << QSize(250, 300) << QColor(200, 200, 40);
     }
 
-    // Pictures are looked up in the working directory's image_Quarel first.
+    // Pictures are looked up in the working directory's image_Quarel of the wizard's creation
+    // first; the window holds them while it shows, again at every show.
     void picturesComeFromTheSkin() {
         QFETCH(QString, name);
         QFETCH(QSize, size);
@@ -172,9 +173,15 @@ private slots:
 
         const auto* picture = skinned.findChild<QLabel*>(name);
         QVERIFY(picture != nullptr);
-        const QImage loaded = picture->pixmap().toImage();
-        QCOMPARE(loaded.size(), size);
-        QCOMPARE(loaded.pixelColor(size.width() / 2, size.height() / 2), colour);
+        QVERIFY(picture->pixmap().isNull());
+        for (int show = 1; show <= 2; ++show) {
+            skinned.show();
+            const QImage loaded = picture->pixmap().toImage();
+            QCOMPARE(loaded.size(), size);
+            QCOMPARE(loaded.pixelColor(size.width() / 2, size.height() / 2), colour);
+            skinned.hide();
+            QVERIFY(picture->pixmap().isNull());
+        }
 
         const auto* wps = skinned.findChild<QToolButton*>(QStringLiteral("SpeedButton_T6"));
         const QImage icon = wps->icon().pixmap(QSize(108, 47)).toImage();

@@ -198,4 +198,44 @@ QImage viewPicture(int view, const QImage& card) {
     return keyedPicture(backdrop, view == 2 ? drawPreviewButton : drawPreviewUnavailable, kViewKey);
 }
 
+namespace {
+
+QPainterPath warningTriangle() {
+    QPainterPath triangle;
+    triangle.moveTo(11, 4);
+    triangle.lineTo(19, 18);
+    triangle.lineTo(3, 18);
+    triangle.closeSubpath();
+    return triangle;
+}
+
+// A rounded amber triangle with an exclamation mark, in a ring of the card that sets it apart
+// from the camera icon beneath it. The ring has whole-pixel corners and no antialiasing, so that
+// it cuts the same place out of the camera at every scale.
+void drawNetworkWarning(QPainter& painter, const QImage& backdrop) {
+    const QPainterPath triangle = warningTriangle();
+    const QPolygon ring{{9, 1}, {13, 1}, {22, 16}, {20, 21}, {2, 21}, {0, 16}};
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QBrush(backdrop));
+    painter.drawPolygon(ring);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(roundPen(kAmber, 3));
+    painter.setBrush(verticalGradient(4, 18, kAmber, kAmberDeep));
+    painter.drawPath(triangle);
+    painter.setPen(roundPen(kInk800, 2.4));
+    painter.drawLine(QPointF(11, 8.8), QPointF(11, 12.6));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(kInk800);
+    painter.drawEllipse(QPointF(11, 15.6), 1.3, 1.3);
+}
+
+} // namespace
+
+QImage networkWarningPicture(const QImage& card) {
+    const QImage backdrop = cropped(card, layout::kNetworkWarning);
+    return keyedPicture(
+        backdrop, [&](QPainter& painter) { drawNetworkWarning(painter, backdrop); }, kStateKey);
+}
+
 } // namespace vistrel::skin

@@ -17,4 +17,8 @@ QImage statePicture(int state, const QImage& card);
 // view-N.bmp, 64 × 64 on black: 1 preview not available, 2 open the live preview.
 QImage viewPicture(int view, const QImage& card);
 
+// network-warning.bmp, 22 × 22 on the key 0xFEFFFF: a warning triangle, drawn over the state
+// icon of a camera whose address lies outside the network it answered on.
+QImage networkWarningPicture(const QImage& card);
+
 } // namespace vistrel::skin

@@ -28,6 +28,10 @@ inline const QColor kAccentDeep{0x12, 0x86, 0x7b};
 
 inline const QColor kCoral{0xd9, 0x57, 0x4f};
 
+// The warning mark of a camera outside its network, and nothing else.
+inline const QColor kAmber{0xf2, 0xb1, 0x3c};
+inline const QColor kAmberDeep{0xc9, 0x86, 0x16};
+
 // The background colour of the program's camera list, fixed by the program.
 inline const QColor kListGrey{0x56, 0x56, 0x56};
 

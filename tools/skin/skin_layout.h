@@ -38,5 +38,7 @@ inline constexpr QSize kCardSize{500, 100};
 inline constexpr QSize kCardIconSize{64, 64};
 inline constexpr QPoint kStateIconAt{18, 18};
 inline constexpr QPoint kViewIconAt{418, 18};
+// The warning mark of a camera outside its network, over the top left of the state icon's well.
+inline constexpr QRect kNetworkWarning{12, 12, 22, 22};
 
 } // namespace vistrel::skin::layout

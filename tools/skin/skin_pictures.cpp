@@ -37,6 +37,7 @@ void addCardPictures(std::vector<NamedPicture>& pictures, int scale) {
     for (int view = 1; view <= 2; ++view) {
         pictures.push_back({QStringLiteral("view-%1.bmp").arg(view), viewPicture(view, card)});
     }
+    pictures.push_back({QStringLiteral("network-warning.bmp"), networkWarningPicture(card)});
 }
 
 void addWizardPictures(std::vector<NamedPicture>& pictures, const QImage& wizard, int scale) {

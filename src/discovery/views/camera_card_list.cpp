@@ -4,11 +4,14 @@
 #include "discovery/views/card_list_accessibility.h"
 
 #include <QAccessible>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyleOptionFocusRect>
+#include <QToolTip>
+#include <utility>
 
 namespace vistrel {
 
@@ -16,6 +19,18 @@ namespace {
 
 CardRect toCardRect(const QRect& r) {
     return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+}
+
+// The empty list's line: white plain text on the list's grey, and after it a flat button that
+// reads as a link, in the skin's light teal. Interface names come from the system, so the line
+// reads no markup.
+constexpr int kNoteMargin = 12;
+constexpr int kNoteGap = 4;
+const QColor kLinkColour{0x66, 0xdd, 0xcf};
+
+QPalette withColour(QPalette palette, QPalette::ColorRole role, const QColor& colour) {
+    palette.setColor(role, colour);
+    return palette;
 }
 
 } // namespace
@@ -42,19 +57,84 @@ CameraCardList::CameraCardList(const CameraList& list, QWidget* parent)
     colours.setColor(QPalette::Window, kCameraListColour);
     viewport()->setPalette(colours);
     viewport()->setAutoFillBackground(true);
+
+    emptyListNote_ = new QLabel(viewport());
+    emptyListNote_->setObjectName(QStringLiteral("Label_NoCameraAnswered"));
+    emptyListNote_->setTextFormat(Qt::PlainText);
+    emptyListNote_->setWordWrap(true);
+    // Inside the viewport a label would take the list's text colour (black); this one is light.
+    emptyListNote_->setForegroundRole(QPalette::WindowText);
+    emptyListNote_->setPalette(
+        withColour(emptyListNote_->palette(), QPalette::WindowText, Qt::white));
+    emptyListNote_->hide();
+    emptyListLink_ = new QPushButton(viewport());
+    emptyListLink_->setObjectName(QStringLiteral("Button_Why"));
+    emptyListLink_->setFlat(true);
+    emptyListLink_->setAutoDefault(false);
+    emptyListLink_->setCursor(Qt::PointingHandCursor);
+    emptyListLink_->setPalette(
+        withColour(emptyListLink_->palette(), QPalette::ButtonText, kLinkColour));
+    QFont underlined = emptyListLink_->font();
+    underlined.setUnderline(true);
+    emptyListLink_->setFont(underlined);
+    emptyListLink_->hide();
+    connect(emptyListLink_, &QPushButton::clicked, this, [this] { emit emptyListLinkActivated(); });
 }
 
-void CameraCardList::setPictures(CardPictures pictures) {
-    pictures_ = std::move(pictures);
-    redraw();
+QString CameraCardList::warningText(int index) const {
+    return warning_ && index >= 0 && index < count_ ? warning_(index) : QString();
+}
+
+void CameraCardList::setEmptyListNote(const QString& text, const QString& linkText) {
+    emptyListNote_->setText(text);
+    emptyListLink_->setText(linkText);
+    placeEmptyListNote();
+}
+
+// The link follows the text on its line when both fit, else it goes below the wrapped text.
+void CameraCardList::placeEmptyListNote() {
+    const bool shown = count_ == 0 && !emptyListNote_->text().isEmpty();
+    emptyListNote_->setVisible(shown);
+    emptyListLink_->setVisible(shown);
+    if (!shown) {
+        return;
+    }
+    const int width = viewport()->width() - 2 * kNoteMargin;
+    const QSize link = emptyListLink_->sizeHint();
+    const int textWidth =
+        emptyListNote_->fontMetrics().horizontalAdvance(emptyListNote_->text()) + 1;
+    if (textWidth + kNoteGap + link.width() <= width) {
+        const int textHeight = emptyListNote_->heightForWidth(textWidth);
+        const int lineHeight = std::max(textHeight, link.height());
+        emptyListNote_->setGeometry(kNoteMargin, kNoteMargin + (lineHeight - textHeight) / 2,
+                                    textWidth, textHeight);
+        emptyListLink_->setGeometry(kNoteMargin + textWidth + kNoteGap,
+                                    kNoteMargin + (lineHeight - link.height()) / 2, link.width(),
+                                    link.height());
+    } else {
+        const int textHeight = emptyListNote_->heightForWidth(width);
+        emptyListNote_->setGeometry(kNoteMargin, kNoteMargin, width, textHeight);
+        emptyListLink_->setGeometry(kNoteMargin, kNoteMargin + textHeight, link.width(),
+                                    link.height());
+    }
+}
+
+void CameraCardList::setPictures(std::function<CardPictures()> load) {
+    pictures_ = {};
+    loadPictures_ = std::move(load);
+    setCount(count_);
 }
 
 void CameraCardList::setCount(int count) {
     count_ = std::max(0, count);
+    if (count_ > 0 && loadPictures_) {
+        pictures_ = std::exchange(loadPictures_, nullptr)();
+    }
     if (currentIndex_ >= count_) {
         currentIndex_ = -1;
     }
     updateScrollRange();
+    placeEmptyListNote();
     redraw();
 }
 
@@ -100,9 +180,10 @@ void CameraCardList::paintEvent(QPaintEvent* event) {
         if (index >= list_.rowCount() || !rect.intersects(event->rect())) {
             continue;
         }
-        painter.drawImage(rect.topLeft(), composeCard(list_.entry(index), pictures_, lineLabels,
-                                                      font(), rect.size(), index == currentIndex_,
-                                                      viewport()->devicePixelRatioF()));
+        const CardMarks marks{index == currentIndex_, !list_.row(index).inSubnet};
+        painter.drawImage(rect.topLeft(),
+                          composeCard(list_.entry(index), pictures_, lineLabels, font(),
+                                      rect.size(), marks, viewport()->devicePixelRatioF()));
         if (index == currentIndex_ && hasFocus()) {
             QStyleOptionFocusRect focus;
             focus.initFrom(this);
@@ -187,6 +268,27 @@ void CameraCardList::keyPressEvent(QKeyEvent* event) {
 void CameraCardList::resizeEvent(QResizeEvent* event) {
     QAbstractScrollArea::resizeEvent(event);
     updateScrollRange();
+    placeEmptyListNote();
+}
+
+bool CameraCardList::viewportEvent(QEvent* event) {
+    if (event->type() != QEvent::ToolTip) {
+        return QAbstractScrollArea::viewportEvent(event);
+    }
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const int index = indexAt(help->pos());
+    const QString warning = warningText(index);
+    if (warning.isEmpty()) {
+        QToolTip::hideText();
+        event->ignore();
+    } else {
+        // As a paragraph the tip wraps its long sentences instead of running off the screen;
+        // the text itself stays plain.
+        QToolTip::showText(help->globalPos(),
+                           QStringLiteral("<p>%1</p>").arg(warning.toHtmlEscaped()), viewport(),
+                           itemRect(index));
+    }
+    return true;
 }
 
 void CameraCardList::scrollContentsBy(int, int) {

@@ -3,12 +3,15 @@
 // list. It holds only a count, a selected index and the focus; the cards are painted from the
 // entries. Presses on a card's body and releases on its preview square are reported before the
 // list's own selection handling, as the main window's list hook needs them. Assistive tools see
-// the cards and their preview squares (card_list_accessibility.h).
+// the cards and their preview squares (card_list_accessibility.h). A card may carry a warning,
+// shown as its tooltip and told to assistive tools; an empty list may show a line with a link.
 
 #include "discovery/camera_list.h"
 #include "discovery/views/card_painter.h"
 
 #include <QAbstractScrollArea>
+#include <QLabel>
+#include <QPushButton>
 #include <functional>
 
 namespace vistrel {
@@ -21,9 +24,22 @@ public:
 
     explicit CameraCardList(const CameraList& list, QWidget* parent = nullptr);
 
-    void setPictures(CardPictures pictures);
+    // The pictures come from `load` when the list first holds a card, so that a list that
+    // stays empty holds none.
+    void setPictures(std::function<CardPictures()> load);
     // Labels are looked up at every paint, so a language change shows at the next redraw.
     void setLabelProvider(std::function<CardLabels()> labels) { labels_ = std::move(labels); }
+    // The warning of the card at an index, empty for none; asked when it is shown.
+    void setWarningProvider(std::function<QString(int index)> warning) {
+        warning_ = std::move(warning);
+    }
+    QString warningText(int index) const;
+
+    // The line an empty list shows, followed by a button that reads as a link; an empty text
+    // shows neither. Cards hide them.
+    void setEmptyListNote(const QString& text, const QString& linkText);
+    QLabel& emptyListNote() { return *emptyListNote_; }
+    QPushButton& emptyListLink() { return *emptyListLink_; }
 
     int count() const { return count_; }
     void setCount(int count);
@@ -47,6 +63,7 @@ signals:
     void previewSquareReleased(int index);
     void clicked(); // a click changed or confirmed the selection
     void doubleClicked();
+    void emptyListLinkActivated();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -56,14 +73,20 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
+    bool viewportEvent(QEvent* event) override;
 
 private:
     void updateScrollRange();
     void scrollTo(int index);
+    void placeEmptyListNote();
 
     const CameraList& list_;
     CardPictures pictures_;
+    std::function<CardPictures()> loadPictures_;
     std::function<CardLabels()> labels_;
+    std::function<QString(int)> warning_;
+    QLabel* emptyListNote_ = nullptr;
+    QPushButton* emptyListLink_ = nullptr;
     int count_ = 0;
     int currentIndex_ = -1;
 };

@@ -141,11 +141,15 @@ QString CardAccessible::text(QAccessible::Text t) const {
         return {};
     }
     const CardLabels labels = list_->labels();
-    return QStringList{labels[1] + QStringLiteral(": ") + fromCameraText(shown->model),
-                       labels[2] + QStringLiteral(": ") +
-                           fromCameraText(shown->ip).remove(QLatin1Char(' ')),
-                       labels[3] + QStringLiteral(": ") + fromCameraText(shown->mac)}
-        .join(QStringLiteral(", "));
+    const QString description =
+        QStringList{labels[1] + QStringLiteral(": ") + fromCameraText(shown->model),
+                    labels[2] + QStringLiteral(": ") +
+                        fromCameraText(shown->ip).remove(QLatin1Char(' ')),
+                    labels[3] + QStringLiteral(": ") + fromCameraText(shown->mac)}
+            .join(QStringLiteral(", "));
+    // A warning is a sentence of its own after the card's fields.
+    const QString warning = list_->warningText(index_);
+    return warning.isEmpty() ? description : description + QStringLiteral(". ") + warning;
 }
 
 QAccessibleInterface* PreviewSquareAccessible::parent() const {

@@ -69,6 +69,7 @@ CardPictures CardPictures::fromSkin() {
     for (int n = 1; n <= 2; ++n) {
         pictures.views[n] = keyed(QStringLiteral("view-%1.bmp").arg(n), kViewKey);
     }
+    pictures.networkWarning = keyed(QStringLiteral("network-warning.bmp"), kStateKey);
     return pictures;
 }
 
@@ -84,7 +85,7 @@ QImage blankCard(QSize size, qreal devicePixelRatio) {
 } // namespace
 
 QImage composeCard(const _camdev& entry, const CardPictures& pictures, const CardLabels& labels,
-                   const QFont& font, QSize size, bool selected, qreal devicePixelRatio) {
+                   const QFont& font, QSize size, CardMarks marks, qreal devicePixelRatio) {
     const int width = size.width();
     const int height = size.height();
     QImage card = blankCard(size, devicePixelRatio);
@@ -96,6 +97,11 @@ QImage composeCard(const _camdev& entry, const CardPictures& pictures, const Car
         }
         drawInSquare(painter, pictureAt(pictures.states, entry.state), 0, height);
         drawInSquare(painter, pictureAt(pictures.views, entry.view), width - height, height);
+        if (marks.outsideItsNetwork && !pictures.networkWarning.isNull()) {
+            painter.drawPixmap(
+                QRect(kNetworkWarningAt, pictures.networkWarning.deviceIndependentSize().toSize()),
+                pictures.networkWarning);
+        }
 
         painter.setPen(Qt::white);
         const int textHeight = QFontMetrics(font).height();
@@ -108,7 +114,7 @@ QImage composeCard(const _camdev& entry, const CardPictures& pictures, const Car
     }
     QImage blended = blankCard(size, devicePixelRatio);
     QPainter painter(&blended);
-    painter.setOpacity(selected ? 1.0 : 127 / 255.0);
+    painter.setOpacity(marks.selected ? 1.0 : 127 / 255.0);
     painter.drawImage(0, 0, card);
     return blended;
 }

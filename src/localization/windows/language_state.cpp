@@ -236,11 +236,48 @@ void LanguageState::ApplyLanguage(const QString& section) {
     addWaitingCaption(secondary, windows_.waiting);
     if (languageApplied_) {
         addDialogsCaptions(secondary, windows_);
+        dialogsRetexted_ = true;
     } else {
         languageApplied_ = true; // the first application keeps the dialogs' design texts
     }
     addMainWindowCaptions(secondary, windows_);
+    appliedSection_ = section;
     putTexts(secondary, section);
+    if (QString trayClose = LookupText(section, language_keys::kTrayClose); !trayClose.isEmpty()) {
+        trayCloseText_ = std::move(trayClose);
+    }
+}
+
+void LanguageState::addWindows(const LanguageWindows& windows) {
+    const auto take = [](auto& mine, const auto& given) {
+        if (given) {
+            mine = given;
+        }
+    };
+    take(windows_.wizard, windows.wizard);
+    take(windows_.waiting, windows.waiting);
+    take(windows_.login, windows.login);
+    take(windows_.messageBox, windows.messageBox);
+    take(windows_.messageDialog, windows.messageDialog);
+    take(windows_.searchImage, windows.searchImage);
+    take(windows_.setImage, windows.setImage);
+    take(windows_.trayCloseItem, windows.trayCloseItem);
+    if (!languageApplied_) {
+        return;
+    }
+    Captions added;
+    addWizardCaptions(added, windows.wizard);
+    addWaitingCaption(added, windows.waiting);
+    if (dialogsRetexted_) {
+        addDialogsCaptions(added, windows);
+    }
+    LanguageWindows mainWindow = windows;
+    mainWindow.trayCloseItem = nullptr; // it keeps the last text any language gave it
+    addMainWindowCaptions(added, mainWindow);
+    putTexts(added, appliedSection_);
+    if (windows.trayCloseItem && !trayCloseText_.isEmpty()) {
+        windows.trayCloseItem->setText(trayCloseText_);
+    }
 }
 
 QStringList LanguageState::captionKeys() const {

@@ -19,14 +19,14 @@ QString buttonFaceName();
 
 // The windows and controls that a language change re-texts. Any of them may be missing.
 struct LanguageWindows {
-    QPointer<QWidget> wizard;        // TForm_Wizard
-    QPointer<QWidget> waiting;       // TForm_Waiting
-    QPointer<QWidget> login;         // TForm_Login
-    QPointer<QWidget> messageBox;    // TMessage_Box_Wchar
-    QPointer<QWidget> messageDialog; // TMessage_Dialog_Wchar
-    QPointer<QWidget> searchImage;   // TntImage_Search of the main window: its tool tip
-    QPointer<QWidget> setImage;      // TntImage_Set of the main window: its tool tip
-    QPointer<QAction> trayCloseItem; // the tray menu's close item
+    QPointer<QWidget> wizard = nullptr;        // TForm_Wizard
+    QPointer<QWidget> waiting = nullptr;       // TForm_Waiting
+    QPointer<QWidget> login = nullptr;         // TForm_Login
+    QPointer<QWidget> messageBox = nullptr;    // TMessage_Box_Wchar
+    QPointer<QWidget> messageDialog = nullptr; // TMessage_Dialog_Wchar
+    QPointer<QWidget> searchImage = nullptr;   // TntImage_Search of the main window: its tool tip
+    QPointer<QWidget> setImage = nullptr;      // TntImage_Set of the main window: its tool tip
+    QPointer<QAction> trayCloseItem = nullptr; // the tray menu's close item
 };
 
 // Process-wide language state, owned by the main window. GUI thread only.
@@ -35,6 +35,11 @@ public:
     explicit LanguageState(LanguageWindows windows = {});
 
     void setWindows(const LanguageWindows& windows);
+
+    // Adds the windows given (the others stay) that were built after languages may have been
+    // applied, and gives them the texts they would have had if they had been there all along:
+    // those of the last language applied, the dialogs' design texts kept until a second one.
+    void addWindows(const LanguageWindows& windows);
 
     // Runs after every language change so that the camera list draws its labels anew.
     void setCameraListRepaint(std::function<void()> repaint);
@@ -65,6 +70,9 @@ private:
     QString languageSection_;
     QString wizardLanguageSection_ = QStringLiteral("English");
     bool languageApplied_ = false;
+    bool dialogsRetexted_ = false;
+    QString appliedSection_; // the section of the last ApplyLanguage
+    QString trayCloseText_;  // the last text a language gave the tray's close item
 };
 
 } // namespace vistrel
