@@ -168,12 +168,6 @@ int sendSettings(CameraSession& session, CameraReading& reading, const CommandLi
         return kExitCheckRefused;
     }
     asked = requestedSettingsOf(config);
-    // The free address was probed just now.
-    if (!line.changes.autoAddress) {
-        if (const int status = checkFixedAddress(reading, line, asked, err); status != kExitDone) {
-            return status;
-        }
-    }
     const ConfirmResult confirmed =
         Image_Settings_OKClick(config, passwords.current.password.text(), true);
     if (confirmed.status == ConfirmStatus::Refused) {
@@ -184,6 +178,13 @@ int sendSettings(CameraSession& session, CameraReading& reading, const CommandLi
         reportError(err,
                     QStringLiteral("the settings do not fit into a request; nothing was sent"));
         return kExitCheckRefused;
+    }
+    // Last, since it probes the network: the values passed every check. The free address was
+    // probed just now.
+    if (!line.changes.autoAddress) {
+        if (const int status = checkFixedAddress(reading, line, asked, err); status != kExitDone) {
+            return status;
+        }
     }
     session.sender().SendDatagram(confirmed.datagram);
     return kExitDone;
