@@ -37,8 +37,7 @@ bool sentNothing(BatchResult result) {
 
 } // namespace
 
-BatchSetup::BatchSetup(std::vector<BatchCamera> cameras, BatchOptions options)
-    : options_(options) {
+BatchSetup::BatchSetup(std::vector<BatchCamera> cameras, BatchOptions options) : options_(options) {
     for (BatchCamera& camera : cameras) {
         CameraChanges asked = camera.changes;
         rows_.push_back({std::move(camera), std::move(asked), BatchResult::Waiting, {}, {}, {}});
