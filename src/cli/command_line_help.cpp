@@ -61,6 +61,9 @@ Modes:
   --configure MAC CHANGE...
                          change the camera's settings, then follow it until it answers
                          with them and print where it is now
+  --apply PLAN           set up the cameras of a plan file one after another: every row is
+                         checked first and a failing row sends nothing at all; then each
+                         camera is written and followed until it comes back (see below)
   --snapshot MAC|IP      save pictures of the camera's live stream as JPEG files; with a
                          MAC address the camera is searched for first, to learn its
                          address and web port
@@ -73,20 +76,21 @@ Modes:
   --help, -h             print this help and exit
 
 Options:
-  --json                 --list, --show, --configure, --diagnose: print JSON with camelCase
-                         keys
+  --json                 --list, --show, --configure, --apply, --diagnose: print JSON with
+                         camelCase keys
   --wait SECONDS         --list, --diagnose: how long replies are collected (default 3)
                          --show: how long the camera has to answer (default 5)
                          --configure: how long the camera has to answer, and again how
                          long it has to come back with the new settings (default 20)
+                         --apply: the same for each camera of the plan (default 20)
                          --snapshot: how long the search and the pictures may take
                          together (default 10)
                          --screenshot: when the window is saved (default 3)
-  --interface NAME       --list, --show, --configure, --snapshot MAC: search on this
-                         network interface only; give it again for more. Without it a
-                         search goes out of every interface that is up and can broadcast,
-                         except those of containers and virtual machines (docker*, br-*,
-                         veth*, virbr*), and once by the default route
+  --interface NAME       --list, --show, --configure, --apply, --snapshot MAC, --diagnose:
+                         search on this network interface only; give it again for more.
+                         Without it a search goes out of every interface that is up and
+                         can broadcast, except those of containers and virtual machines
+                         (docker*, br-*, veth*, virbr*), and once by the default route
 
 Options for --snapshot:
   --port PORT            the camera's web port (default: the port the camera reports, or
@@ -97,7 +101,11 @@ Options for --snapshot:
 
 Changes for --configure (what is not given keeps the camera's value):
   --dhcp                 obtain the address from a DHCP server
-  --ip ADDRESS           a fixed address; needs --netmask
+  --ip ADDRESS           a fixed address; needs --netmask. A fixed address that another
+                         camera or device uses stops the command with status 7
+  --ip auto              a free address of the network the camera answered on, with that
+                         network's netmask and gateway (also as DNS) unless given; printed
+  --force                use the fixed address even when it is in use
   --netmask MASK         the netmask of a fixed address
   --gateway ADDRESS      the gateway of a fixed address
   --dns ADDRESS          the DNS server of a fixed address
@@ -105,13 +113,22 @@ Changes for --configure (what is not given keeps the camera's value):
   --name NAME            the camera's name
   --change-password      set a new administrator password
 
+Options for --apply:
+  --dry-run              check every row and print what would be sent; send nothing
+  --force                use fixed addresses even when they are in use
+The plan is a CSV file with a header row, or a JSON array of objects, with the keys mac
+(required), dhcp, ip (an address or auto), netmask, gateway, dns, webPort and name; what a
+row leaves out keeps the camera's value. The current password is one for every camera; a
+new one is set on each when VISTREL_NEW_PASSWORD is given.
+
 A MAC address may be written in upper or lower case, with ':' or '-' between its pairs.
 
 Passwords are never taken from the command line, where every user of the machine can read
-them. --configure takes the camera's current administrator password from the environment
-variable VISTREL_PASSWORD and the new one from VISTREL_NEW_PASSWORD; without them it asks
-on the terminal, without echo (the new password twice). --snapshot takes the camera's
-administrator password the same way.
+them. --configure and --apply take the camera's current administrator password from the
+environment variable VISTREL_PASSWORD and the new one from VISTREL_NEW_PASSWORD; without
+them they ask on the terminal, without echo (the new password twice; --apply asks for none
+without VISTREL_NEW_PASSWORD). --snapshot takes the camera's administrator password the
+same way.
 
 )" + exitStatusSection();
 }

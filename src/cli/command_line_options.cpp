@@ -17,6 +17,7 @@ enum class Option {
     List,
     Show,
     Configure,
+    Apply,
     Snapshot,
     Diagnose,
     Screenshot,
@@ -34,6 +35,8 @@ enum class Option {
     Output,
     Count,
     Interface,
+    Force,
+    DryRun,
 };
 
 struct OptionEntry {
@@ -47,6 +50,7 @@ constexpr std::array kOptions{
     OptionEntry{Option::List, "--list", ""},
     OptionEntry{Option::Show, "--show", "MAC", "a MAC address"},
     OptionEntry{Option::Configure, "--configure", "MAC", "a MAC address"},
+    OptionEntry{Option::Apply, "--apply", "PLAN", "a plan file"},
     OptionEntry{Option::Snapshot, "--snapshot", "MAC|IP", "a MAC or IPv4 address"},
     OptionEntry{Option::Diagnose, "--diagnose", ""},
     OptionEntry{Option::Screenshot, "--screenshot", "FILE", "a file name"},
@@ -64,14 +68,16 @@ constexpr std::array kOptions{
     OptionEntry{Option::Output, "--output", "FILE", "a file name"},
     OptionEntry{Option::Count, "--count", "N", "a number of pictures"},
     OptionEntry{Option::Interface, "--interface", "NAME", "an interface name"},
+    OptionEntry{Option::Force, "--force", ""},
+    OptionEntry{Option::DryRun, "--dry-run", ""},
 };
 
 // Options that may be given more than once; each value counts.
 constexpr std::array kRepeatableOptions{Option::Interface};
 
-constexpr std::array kModeOptions{Option::List,     Option::Show,     Option::Configure,
-                                  Option::Snapshot, Option::Diagnose, Option::Screenshot,
-                                  Option::Version};
+constexpr std::array kModeOptions{Option::List,       Option::Show,     Option::Configure,
+                                  Option::Apply,      Option::Snapshot, Option::Diagnose,
+                                  Option::Screenshot, Option::Version};
 
 constexpr double kLongestWaitSeconds = 3600;
 
@@ -169,6 +175,8 @@ Mode modeOf(Option option) {
         return Mode::Show;
     case Option::Configure:
         return Mode::Configure;
+    case Option::Apply:
+        return Mode::Apply;
     case Option::Snapshot:
         return Mode::Snapshot;
     case Option::Diagnose:
@@ -204,16 +212,18 @@ const std::vector<Companion>& companions() {
     static const std::vector<Companion> table = [] {
         std::vector<Companion> list{
             {Option::Json,
-             {Mode::List, Mode::Show, Mode::Configure, Mode::Diagnose},
-             "--list, --show, --configure or --diagnose"},
+             {Mode::List, Mode::Show, Mode::Configure, Mode::Apply, Mode::Diagnose},
+             "--list, --show, --configure, --apply or --diagnose"},
             {Option::Wait,
-             {Mode::List, Mode::Show, Mode::Configure, Mode::Snapshot, Mode::Diagnose,
+             {Mode::List, Mode::Show, Mode::Configure, Mode::Apply, Mode::Snapshot, Mode::Diagnose,
               Mode::Screenshot},
-             "--list, --show, --configure, --snapshot, --diagnose or --screenshot"},
+             "--list, --show, --configure, --apply, --snapshot, --diagnose or --screenshot"},
             {Option::Port, {Mode::Configure, Mode::Snapshot}, "--configure or --snapshot"},
             {Option::Interface,
-             {Mode::List, Mode::Show, Mode::Configure, Mode::Snapshot, Mode::Diagnose},
-             "--list, --show, --configure, --snapshot MAC or --diagnose"}};
+             {Mode::List, Mode::Show, Mode::Configure, Mode::Apply, Mode::Snapshot, Mode::Diagnose},
+             "--list, --show, --configure, --apply, --snapshot MAC or --diagnose"},
+            {Option::Force, {Mode::Configure, Mode::Apply}, "--configure or --apply"},
+            {Option::DryRun, {Mode::Apply}, "--apply"}};
         for (Option option : {Option::Dhcp, Option::Ip, Option::Netmask, Option::Gateway,
                               Option::Dns, Option::Name, Option::ChangePassword}) {
             list.push_back({option, {Mode::Configure}, "--configure"});
@@ -244,6 +254,10 @@ std::optional<std::string> valueOf(const GivenOptions& given, Option option) {
 std::string readChanges(const GivenOptions& given, ConfigureChanges& changes) {
     changes.dhcp = given.contains(Option::Dhcp);
     changes.ip = valueOf(given, Option::Ip);
+    if (changes.ip == "auto") {
+        changes.ip.reset();
+        changes.autoAddress = true;
+    }
     changes.netmask = valueOf(given, Option::Netmask);
     changes.gateway = valueOf(given, Option::Gateway);
     changes.dns = valueOf(given, Option::Dns);
@@ -254,7 +268,7 @@ std::string readChanges(const GivenOptions& given, ConfigureChanges& changes) {
         return "--dhcp cannot be used with --ip, --netmask, --gateway or --dns";
     }
     if (changes.ip && !changes.netmask) {
-        return "--ip needs --netmask";
+        return "--ip needs --netmask (or --ip auto, which finds the netmask too)";
     }
     if (!changes.changesAnything()) {
         return "--configure needs a change: --dhcp, --ip, --netmask, --gateway, --dns, --port, "
@@ -340,7 +354,13 @@ std::string readValues(const Scan& scan, CommandLine& line) {
         if (std::string error = readMac(given, Option::Configure, line.mac); !error.empty()) {
             return error;
         }
+        line.force = given.contains(Option::Force);
         return readChanges(given, line.changes);
+    case Mode::Apply:
+        line.planFile = given.at(Option::Apply);
+        line.force = given.contains(Option::Force);
+        line.dryRun = given.contains(Option::DryRun);
+        return line.planFile.empty() ? "--apply needs a plan file" : std::string();
     case Mode::Snapshot:
         return readSnapshot(given, line);
     case Mode::Screenshot:
@@ -404,6 +424,7 @@ int defaultWaitMilliseconds(Mode mode) {
     case Mode::Snapshot:
         return 10000;
     case Mode::Configure:
+    case Mode::Apply:
         return 20000;
     default:
         return 3000;

@@ -11,11 +11,23 @@
 
 namespace vistrel {
 
-enum class Mode { Window, Screenshot, List, Show, Configure, Snapshot, Diagnose, Version, Help };
+enum class Mode {
+    Window,
+    Screenshot,
+    List,
+    Show,
+    Configure,
+    Apply,
+    Snapshot,
+    Diagnose,
+    Version,
+    Help
+};
 
 // What --configure changes; every value not given keeps the camera's.
 struct ConfigureChanges {
     bool dhcp = false;
+    bool autoAddress = false; // --ip auto: a free address of the network the camera answered on
     std::optional<std::string> ip;
     std::optional<std::string> netmask;
     std::optional<std::string> gateway;
@@ -24,7 +36,7 @@ struct ConfigureChanges {
     std::optional<std::string> name;
     bool changePassword = false;
 
-    bool changesAddress() const { return ip || netmask || gateway || dns; }
+    bool changesAddress() const { return autoAddress || ip || netmask || gateway || dns; }
     bool changesAnything() const {
         return dhcp || changesAddress() || webPort || name || changePassword;
     }
@@ -46,7 +58,10 @@ struct CommandLine {
     int waitMilliseconds = 0;   // --wait, or the mode's default
     std::vector<std::string> interfaceNames; // --interface, in the order given, without repeats
     ConfigureChanges changes;                // --configure
-    SnapshotRequest snapshot;                // --snapshot
+    bool force = false;       // --configure, --apply: use a fixed address even when it is in use
+    std::string planFile;     // --apply
+    bool dryRun = false;      // --apply: check every row and send nothing
+    SnapshotRequest snapshot; // --snapshot
 };
 
 struct ParsedCommandLine {

@@ -1,15 +1,16 @@
 #include "cli/configure_command.h"
 
+#include "cli/camera_addresses.h"
 #include "cli/camera_follow.h"
+#include "cli/camera_login.h"
 #include "cli/camera_session.h"
 #include "cli/command_messages.h"
 #include "cli/exit_codes.h"
 #include "cli/named_camera.h"
 #include "cli/panel_input.h"
-#include "config/login_check.h"
 #include "config/panel_opening.h"
 #include "config/settings_confirmation.h"
-#include "config/warning_keys.h"
+#include "protocol/address_text.h"
 
 namespace vistrel {
 
@@ -41,32 +42,19 @@ bool obtainPasswords(const CommandLine& line, const PasswordSources& sources, Pa
     return true;
 }
 
-// Configure sets the limits; the login dialog's password field takes no more than its
-// limit, so a longer password cannot be the right one.
 int logIn(CameraReading& reading, const SecretText& password, QTextStream& err) {
-    const ConfigureResult opened = prepareConfigureLogin(reading.config, &reading.selectedRow());
-    const int limit = opened.login.passwordMaxLength;
-    if (characterCount(password.text()) > limit) {
-        reportError(err, englishText(Warning::key(warning_keys::kWrongPassword)) +
-                             QStringLiteral(" This camera takes passwords of at most %1 "
-                                            "characters.")
-                                 .arg(limit));
-        return kExitAuthentication;
+    const LoginAttempt attempt = tryPassword(reading, password);
+    if (attempt.status != kExitDone) {
+        reportError(err, attempt.message);
     }
-    const LoginResult login = checkLoginPassword(reading.config, password.text());
-    if (login.passed()) {
-        return kExitDone;
-    }
-    reportError(err, *login.warning);
-    return login.warning->text == warning_keys::kSettingsNotReceived ? kExitCameraUnreachable
-                                                                     : kExitAuthentication;
+    return attempt.status;
 }
 
 // The options into the panel; a refusal is reported with the option it concerns.
-bool typeEverything(CameraConfiguration& config, const CommandLine& line,
+bool typeEverything(CameraConfiguration& config, const ConfigureChanges& changes,
                     const Passwords& passwords, QTextStream& err) {
-    InputResult result = typeChanges(config, line.changes);
-    if (result.passed() && line.changes.changePassword) {
+    InputResult result = typeChanges(config, changes);
+    if (result.passed() && changes.changePassword) {
         result = {
             typeNewPassword(config.panel, passwords.fresh.password, passwords.fresh.confirmation),
             "--change-password"};
@@ -109,15 +97,74 @@ int reportFollowing(const FollowResult& followed, const CommandLine& line, QText
     return followed.outcome == FollowOutcome::CameBack ? kExitDone : kExitNotConfirmed;
 }
 
+// --ip auto: a free address of the camera's network, with the netmask, gateway and DNS around
+// it unless they are given. Says which it chose: on standard output, or beside the JSON on
+// standard error.
+int chooseAutoAddress(const CameraReading& reading, const CommandLine& line,
+                      ConfigureChanges& changes, QTextStream& out, QTextStream& err) {
+    const FreeAddressChoice choice = chooseFreeAddressFor(reading, {});
+    if (!choice.settings) {
+        reportError(err, choice.error);
+        return kExitAddressInUse;
+    }
+    const FixedAddress& found = *choice.settings;
+    changes.autoAddress = false;
+    changes.ip = formatDottedDecimal(found.ip);
+    changes.netmask = changes.netmask.value_or(formatDottedDecimal(found.netmask));
+    changes.gateway = changes.gateway.value_or(formatDottedDecimal(found.gateway));
+    changes.dns = changes.dns.value_or(formatDottedDecimal(found.dns));
+    const auto text = [](const std::optional<std::string>& value) {
+        return QString::fromStdString(*value);
+    };
+    const QString said = QStringLiteral("free address on %1: %2, netmask %3, gateway %4, DNS %5")
+                             .arg(QString::fromStdString(choice.interfaceName), text(changes.ip),
+                                  text(changes.netmask), text(changes.gateway), text(changes.dns));
+    if (line.json) {
+        reportError(err, said);
+    } else {
+        out << said << '\n';
+        out.flush();
+    }
+    return kExitDone;
+}
+
+// A fixed address that changes and is used by another camera or device stops the command,
+// unless --force is given.
+int checkFixedAddress(const CameraReading& reading, const CommandLine& line,
+                      const RequestedSettings& asked, QTextStream& err) {
+    if (asked.dhcp || line.force) {
+        return kExitDone;
+    }
+    const auto address = parseDottedDecimal(asked.ip);
+    if (!address) {
+        return kExitDone;
+    }
+    const net::AddressConflict conflict = checkAddressFor(reading, *address);
+    if (!conflict.inUse()) {
+        return kExitDone;
+    }
+    reportError(err, conflictText(conflict, *address) +
+                         QStringLiteral(" Nothing was sent; --force uses it anyway."));
+    return kExitAddressInUse;
+}
+
 // From the login to the request: nothing is sent unless every check passed.
 int sendSettings(CameraSession& session, CameraReading& reading, const CommandLine& line,
-                 const Passwords& passwords, RequestedSettings& asked, QTextStream& err) {
+                 const Passwords& passwords, RequestedSettings& asked, QTextStream& out,
+                 QTextStream& err) {
     if (const int status = logIn(reading, passwords.current.password, err); status != kExitDone) {
         return status;
     }
+    ConfigureChanges changes = line.changes;
+    if (changes.autoAddress) {
+        if (const int status = chooseAutoAddress(reading, line, changes, out, err);
+            status != kExitDone) {
+            return status;
+        }
+    }
     CameraConfiguration& config = reading.config;
     LoadPanelFromCamera(config);
-    if (!typeEverything(config, line, passwords, err)) {
+    if (!typeEverything(config, changes, passwords, err)) {
         return kExitCheckRefused;
     }
     asked = requestedSettingsOf(config);
@@ -131,6 +178,13 @@ int sendSettings(CameraSession& session, CameraReading& reading, const CommandLi
         reportError(err,
                     QStringLiteral("the settings do not fit into a request; nothing was sent"));
         return kExitCheckRefused;
+    }
+    // Last, since it probes the network: the values passed every check. The free address was
+    // probed just now.
+    if (!line.changes.autoAddress) {
+        if (const int status = checkFixedAddress(reading, line, asked, err); status != kExitDone) {
+            return status;
+        }
     }
     session.sender().SendDatagram(confirmed.datagram);
     return kExitDone;
@@ -152,7 +206,7 @@ int runConfigure(const CommandLine& line, const PasswordSources& sources, QTextS
         return status;
     }
     RequestedSettings asked;
-    if (const int status = sendSettings(session, reading, line, passwords, asked, err);
+    if (const int status = sendSettings(session, reading, line, passwords, asked, out, err);
         status != kExitDone) {
         return status;
     }

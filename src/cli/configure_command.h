@@ -14,7 +14,9 @@ namespace vistrel {
 // Returns the exit status: 0 when the camera came back as asked; 1 when a check refused (then
 // nothing was sent); 2 when the port cannot be used; 3 when the camera does not answer or sends
 // no settings; 4 for a wrong password (nothing sent); 5 when the camera did not come back with
-// the requested settings; 64 when no password could be had.
+// the requested settings; 7 when --ip auto finds no free address or the fixed address is used
+// by another camera or device and --force is not given (nothing sent); 64 when no password
+// could be had.
 int runConfigure(const CommandLine& line, const PasswordSources& passwords, QTextStream& out,
                  QTextStream& err);
 

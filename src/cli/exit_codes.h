@@ -15,6 +15,8 @@ enum ExitCode : int {
     kExitAuthentication = 4,
     kExitNotConfirmed = 5,
     kExitNoPicture = 6,
+    kExitAddressInUse = 7,
+    kExitBatchFailed = 8,
     kExitUsage = 64,
 };
 
@@ -28,8 +30,8 @@ inline constexpr std::array kExitCodeMeanings{
                     "done (--list also when no camera answered; --diagnose: at least one camera "
                     "answered)"},
     ExitCodeMeaning{kExitCheckRefused,
-                    "a settings check refused the values; nothing was sent (--snapshot, "
-                    "--screenshot: the file cannot be written)"},
+                    "a settings check refused the values; nothing was sent (--apply: a row of "
+                    "the plan; --snapshot, --screenshot: the file cannot be written)"},
     ExitCodeMeaning{kExitPortUnavailable, "UDP port 13364 cannot be used"},
     ExitCodeMeaning{kExitCameraUnreachable,
                     "the camera was not found, did not answer, sent no settings within the "
@@ -41,9 +43,14 @@ inline constexpr std::array kExitCodeMeanings{
     ExitCodeMeaning{kExitNotConfirmed,
                     "the camera did not come back with the requested settings within the wait"},
     ExitCodeMeaning{kExitNoPicture, "--snapshot: the pictures did not arrive within the wait"},
+    ExitCodeMeaning{kExitAddressInUse,
+                    "--configure: the fixed address is used by another camera or device, or "
+                    "--ip auto found no free address; nothing was sent (--force uses it anyway)"},
+    ExitCodeMeaning{kExitBatchFailed,
+                    "--apply: a camera of the plan was not set up; each row says why"},
     ExitCodeMeaning{kExitUsage,
                     "usage error: unknown option, missing or malformed value, options that do "
-                    "not go together, no password to be had"},
+                    "not go together, no password to be had, a plan that cannot be read"},
 };
 
 } // namespace vistrel

@@ -1,5 +1,6 @@
 #include "cli/terminal_modes.h"
 
+#include "cli/apply_command.h"
 #include "cli/command_messages.h"
 #include "cli/configure_command.h"
 #include "cli/diagnose_command.h"
@@ -40,6 +41,8 @@ int runTerminalMode(const CommandLine& line) {
         return runShow(line, out, err);
     case Mode::Configure:
         return runConfigure(line, passwords, out, err);
+    case Mode::Apply:
+        return runApply(line, passwords, out, err);
     case Mode::Snapshot:
         return runSnapshot(line, passwords, out, err);
     case Mode::Diagnose:

@@ -2,6 +2,7 @@
 
 #include "base/byte_layout.h"
 #include "config/decimal_text.h"
+#include "config/panel_addresses.h"
 #include "config/warning_keys.h"
 
 #include <algorithm>
@@ -49,11 +50,11 @@ CheckResult readGroup(SettingsPanel& panel, const GroupWarnings& warnings, Ipv4A
     return CheckResult::pass();
 }
 
-CheckResult readWebPort(const EditControl& field, std::uint16_t& port) {
-    if (field.text.empty()) {
+CheckResult readWebPort(std::string_view text, std::uint16_t& port) {
+    if (text.empty()) {
         return CheckResult::refuse(Warning::key(warning_keys::kWebPortComplete));
     }
-    const auto value = digitsValue(field.text);
+    const auto value = digitsValue(text);
     if (!value || *value < 1 || *value > 65535) {
         return CheckResult::refuse(Warning::key(warning_keys::kWebPortRange));
     }
@@ -84,6 +85,16 @@ void storeAddresses(std::array<std::uint8_t, N>& record, const SettingsRecordLay
 
 } // namespace
 
+CheckResult checkAddressText(AddressGroup group, std::string_view dotted, Ipv4Address& octets) {
+    SettingsPanel panel;
+    typeDottedAddress(panel, group, dotted);
+    return readGroup(panel, kGroupWarnings[static_cast<std::size_t>(group)], octets);
+}
+
+CheckResult checkWebPortText(std::string_view text, std::uint16_t& port) {
+    return readWebPort(text, port);
+}
+
 bool isNetmaskShape(const Ipv4Address& netmask) {
     const auto firstNot255 = std::ranges::find_if(netmask, [](auto octet) { return octet != 255; });
     if (firstNot255 == netmask.end()) {
@@ -96,7 +107,8 @@ bool isNetmaskShape(const Ipv4Address& netmask) {
 
 CheckResult Check_Web_Port(CameraConfiguration& config) {
     std::uint16_t port = 0;
-    if (auto result = readWebPort(config.panel.MEMO_SETTING_WebPort_EDIT, port); !result.passed()) {
+    if (auto result = readWebPort(config.panel.MEMO_SETTING_WebPort_EDIT.text, port);
+        !result.passed()) {
         return result;
     }
     writeBigEndian16(config.shortRecord, kShortRecordLayout.webPort, port);
@@ -117,7 +129,7 @@ CheckResult Check_Lan_Settings(CameraConfiguration& config) {
             return result;
         }
     }
-    if (auto result = readWebPort(config.panel.MEMO_SETTING_WebPort_EDIT, addresses.webPort);
+    if (auto result = readWebPort(config.panel.MEMO_SETTING_WebPort_EDIT.text, addresses.webPort);
         !result.passed()) {
         return result;
     }

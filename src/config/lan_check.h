@@ -5,6 +5,9 @@
 #include "config/camera_configuration.h"
 #include "config/warning.h"
 
+#include <cstdint>
+#include <string_view>
+
 namespace vistrel {
 
 // With DHCP chosen in the wizard only the DHCP flags are written. Otherwise the address,
@@ -19,6 +22,13 @@ CheckResult Check_Lan_Settings(CameraConfiguration& config);
 // looks at nothing else, because the window disables the port field then; the command line,
 // which can change the port of a camera that stays on DHCP, checks the port here first.
 CheckResult Check_Web_Port(CameraConfiguration& config);
+
+// An address text judged as the LAN check judges the group it is typed into, the text between
+// dots going into the group's four fields: its octets, or the group's warning.
+CheckResult checkAddressText(AddressGroup group, std::string_view dotted, Ipv4Address& octets);
+
+// A web port text by the LAN check's rule: 1 to 65535, or the port's warning.
+CheckResult checkWebPortText(std::string_view text, std::uint16_t& port);
 
 // A netmask of leading ones: 255s, then at most one octet of 0, 128, 192, 224, 240, 248, 252
 // or 254, then zeros.

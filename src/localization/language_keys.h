@@ -133,4 +133,13 @@ inline constexpr std::array kDiagnosisKeys{
     kCameraOutsideNetwork,
 };
 
+// The check of a fixed address before it is sent (src/net): who already uses it (%1 the address,
+// %2 the camera), and the question the window asks after either.
+inline constexpr std::string_view kAddressUsedByCamera = "Address_Used_By_Camera"; // %1, %2
+inline constexpr std::string_view kAddressUsedByDevice = "Address_Used_By_Device"; // %1
+inline constexpr std::string_view kUseAddressAnyway = "Address_Use_Anyway";
+
+inline constexpr std::array kAddressConflictKeys{kAddressUsedByCamera, kAddressUsedByDevice,
+                                                 kUseAddressAnyway};
+
 } // namespace vistrel::language_keys

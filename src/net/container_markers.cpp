@@ -1,9 +1,9 @@
 #include "net/container_markers.h"
 
+#include "net/text_file.h"
+
 #include <array>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <utility>
 
 namespace vistrel::net {
@@ -19,11 +19,6 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 6> kCgroupWo
     {"containerd", "containerd"},
     {"machine.slice/systemd-nspawn", "systemd-nspawn"},
 }};
-
-std::string readFile(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), {}};
-}
 
 std::optional<std::string> containerVariable(std::string_view environment) {
     constexpr std::string_view kName = "container=";
@@ -66,8 +61,8 @@ std::optional<std::string> readContainerKind() {
     ContainerMarkers markers;
     markers.dockerEnvFile = std::filesystem::exists("/.dockerenv", error);
     markers.containerEnvFile = std::filesystem::exists("/run/.containerenv", error);
-    markers.initEnvironment = readFile("/proc/1/environ"); // root's only: usually unreadable
-    markers.initCgroups = readFile("/proc/1/cgroup");
+    markers.initEnvironment = readTextFile("/proc/1/environ"); // root's only: usually unreadable
+    markers.initCgroups = readTextFile("/proc/1/cgroup");
     return containerKindOf(markers);
 }
 

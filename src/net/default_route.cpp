@@ -1,20 +1,17 @@
 #include "net/default_route.h"
 
+#include "net/route_table.h"
+#include "net/text_file.h"
+
 #include <algorithm>
 #include <array>
-#include <bit>
-#include <charconv>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 #include <vector>
 
 namespace vistrel::net {
 
 namespace {
-
-constexpr unsigned kRouteUp = 0x0001; // RTF_UP
 
 // ARPHRD_* hardware types of links that carry IP without Ethernet framing.
 constexpr std::array<std::string_view, 9> kTunnelTypes{
@@ -33,25 +30,11 @@ constexpr std::array<std::string_view, 9> kTunnelTypes{
 constexpr std::array<std::string_view, 11> kTunnelNames{
     "tun", "tap", "wg", "ppp", "vpn", "ipsec", "utun", "tailscale", "zt", "nordlynx", "proton"};
 
-std::string readFile(const std::filesystem::path& path) {
-    std::ifstream file(path);
-    return {std::istreambuf_iterator<char>(file), {}};
-}
-
 std::string trimmed(std::string text) {
     while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) {
         text.pop_back();
     }
     return text;
-}
-
-std::optional<unsigned> numberOf(std::string_view text, int base) {
-    unsigned value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, base);
-    if (error != std::errc() || end != text.data() + text.size()) {
-        return std::nullopt;
-    }
-    return value;
 }
 
 std::string devtypeOf(std::string_view uevent) {
@@ -78,38 +61,18 @@ bool startsWithAny(std::string_view text, const std::array<std::string_view, N>&
 } // namespace
 
 std::optional<std::string> defaultRouteInterface(std::string_view procNetRoute) {
-    std::istringstream lines{std::string(procNetRoute)};
-    std::string line;
-    std::getline(lines, line); // Iface Destination Gateway Flags RefCnt Use Metric Mask ...
-    std::optional<std::string> best;
-    int bestPrefix = -1;
-    unsigned bestMetric = 0;
-    while (std::getline(lines, line)) {
-        std::istringstream fields(line);
-        std::vector<std::string> columns{std::istream_iterator<std::string>(fields), {}};
-        if (columns.size() < 8) {
+    const std::vector<Route> routes = parseRouteTable(procNetRoute);
+    const Route* best = nullptr;
+    for (const Route& route : routes) {
+        if (!route.up || route.prefixLength > 1) {
             continue;
         }
-        // Flags and mask are hexadecimal, the metric decimal.
-        const std::optional<unsigned> flags = numberOf(columns[3], 16);
-        const std::optional<unsigned> metric = numberOf(columns[6], 10);
-        const std::optional<unsigned> mask = numberOf(columns[7], 16);
-        if (!flags || !metric || !mask || (*flags & kRouteUp) == 0) {
-            continue;
-        }
-        // The kernel prints the mask in network byte order read as a number: counting its bits
-        // gives the prefix length whatever the byte order.
-        const int prefix = std::popcount(*mask);
-        if (prefix > 1) {
-            continue;
-        }
-        if (prefix > bestPrefix || (prefix == bestPrefix && *metric < bestMetric)) {
-            best = columns[0];
-            bestPrefix = prefix;
-            bestMetric = *metric;
+        if (!best || route.prefixLength > best->prefixLength ||
+            (route.prefixLength == best->prefixLength && route.metric < best->metric)) {
+            best = &route;
         }
     }
-    return best;
+    return best ? std::optional(best->interfaceName) : std::nullopt;
 }
 
 InterfaceKind interfaceKindOf(std::string_view name, const InterfaceSysfs& sysfs) {
@@ -139,15 +102,15 @@ InterfaceKind interfaceKindOf(std::string_view name, const InterfaceSysfs& sysfs
 
 std::optional<DefaultRoute> readDefaultRoute() {
     namespace fs = std::filesystem;
-    const std::optional<std::string> name = defaultRouteInterface(readFile("/proc/net/route"));
+    const std::optional<std::string> name = defaultRouteInterface(readTextFile("/proc/net/route"));
     if (!name) {
         return std::nullopt;
     }
     const fs::path directory = fs::path("/sys/class/net") / *name;
     std::error_code error;
     InterfaceSysfs sysfs;
-    sysfs.type = readFile(directory / "type");
-    sysfs.uevent = readFile(directory / "uevent");
+    sysfs.type = readTextFile(directory / "type");
+    sysfs.uevent = readTextFile(directory / "uevent");
     sysfs.hasTunFlags = fs::exists(directory / "tun_flags", error);
     sysfs.hasWirelessDirectory = fs::exists(directory / "wireless", error);
     return DefaultRoute{*name, interfaceKindOf(*name, sysfs)};

@@ -6,6 +6,7 @@
 
 #include "net/default_route.h"
 #include "net/firewall_rules.h"
+#include "net/found_camera.h"
 #include "net/interface_filter.h"
 #include "net/udp_port_users.h"
 
@@ -22,17 +23,6 @@ struct Traffic {
     int repliesReceived = 0;
 
     bool operator==(const Traffic&) const = default;
-};
-
-struct FoundCamera {
-    MacAddress mac{};
-    std::string name;
-    Ipv4Address address{};
-    std::string interfaceName; // empty when the arrival interface is not known
-    bool inSubnet = true;
-    std::string networks{}; // of its interface, as networksText writes them
-
-    bool operator==(const FoundCamera&) const = default;
 };
 
 struct DiagnosisInputs {

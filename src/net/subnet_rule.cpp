@@ -28,6 +28,10 @@ Ipv4Address fromHostOrder(std::uint32_t address) {
             static_cast<std::uint8_t>(address >> 8), static_cast<std::uint8_t>(address)};
 }
 
+Ipv4Address netmaskOf(int prefixLength) {
+    return fromHostOrder(maskOf(prefixLength));
+}
+
 InterfaceAddress networkOf(const InterfaceAddress& address) {
     const std::uint32_t mask = maskOf(address.prefixLength);
     return {fromHostOrder(toHostOrder(address.address) & mask),

@@ -14,6 +14,9 @@ namespace vistrel::net {
 std::uint32_t toHostOrder(const Ipv4Address& address);
 Ipv4Address fromHostOrder(std::uint32_t address);
 
+// The netmask of a prefix length: 24 gives 255.255.255.0.
+Ipv4Address netmaskOf(int prefixLength);
+
 // The network of an interface address: "192.168.50.10/24" gives "192.168.50.0/24".
 InterfaceAddress networkOf(const InterfaceAddress& address);
 

@@ -1,9 +1,10 @@
 #include "net/udp_port_users.h"
 
+#include "net/text_file.h"
+
 #include <algorithm>
 #include <charconv>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <sstream>
 
@@ -18,11 +19,6 @@ template <typename Number> std::optional<Number> parseNumber(std::string_view te
         return std::nullopt;
     }
     return value;
-}
-
-std::string readFile(const std::filesystem::path& path) {
-    std::ifstream file(path);
-    return {std::istreambuf_iterator<char>(file), {}};
 }
 
 // The local port of a "0100007F:3434" address field.
@@ -100,8 +96,8 @@ std::string portUsersText(const std::vector<PortUser>& users) {
 }
 
 std::vector<PortUser> readUdpPortUsers(std::uint16_t port, int excludedPid) {
-    std::vector<std::uint64_t> inodes = socketInodesOnPort(readFile("/proc/net/udp"), port);
-    for (const std::uint64_t inode : socketInodesOnPort(readFile("/proc/net/udp6"), port)) {
+    std::vector<std::uint64_t> inodes = socketInodesOnPort(readTextFile("/proc/net/udp"), port);
+    for (const std::uint64_t inode : socketInodesOnPort(readTextFile("/proc/net/udp6"), port)) {
         inodes.push_back(inode);
     }
     std::vector<PortUser> users;
@@ -109,7 +105,7 @@ std::vector<PortUser> readUdpPortUsers(std::uint16_t port, int excludedPid) {
         return users;
     }
     for (const int pid : processesHolding(inodes, excludedPid)) {
-        std::string program = readFile("/proc/" + std::to_string(pid) + "/comm");
+        std::string program = readTextFile("/proc/" + std::to_string(pid) + "/comm");
         while (!program.empty() && program.back() == '\n') {
             program.pop_back();
         }

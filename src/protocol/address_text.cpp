@@ -30,6 +30,19 @@ std::optional<MacAddress> parseMacText(std::string_view text) {
     return mac;
 }
 
+std::optional<MacAddress> parseWrittenMac(std::string_view text) {
+    constexpr std::size_t kWrittenLength = 17;
+    if (text.size() != kWrittenLength) {
+        return std::nullopt;
+    }
+    for (std::size_t separator = 2; separator < text.size(); separator += 3) {
+        if (text[separator] != ':' && text[separator] != '-') {
+            return std::nullopt;
+        }
+    }
+    return parseMacText(text);
+}
+
 std::string formatIpText(const Ipv4Address& ip) {
     char text[16];
     std::snprintf(text, sizeof text, "%3d.%3d.%3d.%3d", ip[0], ip[1], ip[2], ip[3]);

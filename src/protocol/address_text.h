@@ -21,6 +21,10 @@ std::string formatMacText(const MacAddress& mac);
 // too short or a pair is not hexadecimal.
 std::optional<MacAddress> parseMacText(std::string_view text);
 
+// A MAC address as people write it: six pairs of hexadecimal digits in either case, separated
+// by ':' or '-', nothing before or after. nullopt for anything else.
+std::optional<MacAddress> parseWrittenMac(std::string_view text);
+
 // "192.168.  2.  3": each octet right-aligned in three characters, as lists and records show it.
 std::string formatIpText(const Ipv4Address& ip);
 

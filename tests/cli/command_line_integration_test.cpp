@@ -112,6 +112,8 @@ TEST_F(CommandLine, ACameraThatDoesNotAnswerIsExitThree) {
     EXPECT_TRUE(shown.out.isEmpty());
 }
 
+// Every address of 127.0.0.0/8 answers here, so the address check would call each new one used:
+// --force sends it anyway.
 TEST_F(CommandLine, ConfigureMovesEachFormFromDhcpToAFixedAddress) {
     const struct {
         Camera camera;
@@ -124,7 +126,8 @@ TEST_F(CommandLine, ConfigureMovesEachFormFromDhcpToAFixedAddress) {
             {QStringLiteral("--configure"), c.camera.mac.toUpper(), QStringLiteral("--ip"), ip,
              QStringLiteral("--netmask"), QStringLiteral("255.0.0.0"), QStringLiteral("--gateway"),
              QStringLiteral("127.0.0.1"), QStringLiteral("--dns"), QStringLiteral("127.0.0.1"),
-             QStringLiteral("--json"), QStringLiteral("--wait"), QStringLiteral("5")},
+             QStringLiteral("--json"), QStringLiteral("--wait"), QStringLiteral("5"),
+             QStringLiteral("--force")},
             passwordOf(c.camera));
         ASSERT_EQ(configured.exitCode, 0) << configured.err.toStdString();
         EXPECT_EQ(configured.json().value(QStringLiteral("ip")).toString(), ip);

@@ -33,7 +33,7 @@ const UsageErrorCase kUsageErrors[] = {
     {"flag with a value", {"--list", "--json=yes"}, "--json takes no value"},
     {"json without a mode",
      {"--json"},
-     "--json goes with --list, --show, --configure or --diagnose"},
+     "--json goes with --list, --show, --configure, --apply or --diagnose"},
     {"diagnose with a change", {"--diagnose", "--dhcp"}, "--dhcp goes with --configure"},
     {"diagnose and a mode", {"--diagnose", "--list"}, "cannot be used together"},
     {"json with the window", {"--screenshot", "a.png", "--json"}, "--json goes with"},
@@ -74,6 +74,15 @@ const UsageErrorCase kUsageErrors[] = {
     {"interface without a name", {"--list", "--interface"}, "--interface needs an interface"},
     {"interface empty", {"--list", "--interface="}, "--interface needs an interface name"},
     {"interface with the window", {"--interface", "eth0"}, "--interface goes with --list"},
+    {"dhcp and a free address",
+     {"--configure", kMac, "--dhcp", "--ip", "auto"},
+     "--dhcp cannot be used with --ip"},
+    {"force without a fixed address", {"--list", "--force"}, "--force goes with --configure"},
+    {"dry run of a configure", {"--configure", kMac, "--dhcp", "--dry-run"}, "goes with --apply"},
+    {"apply without a plan", {"--apply"}, "--apply needs a plan file (--apply PLAN)"},
+    {"apply of an empty name", {"--apply="}, "--apply needs a plan file"},
+    {"apply with a change", {"--apply", "plan.csv", "--ip", "auto"}, "--ip goes with --configure"},
+    {"apply and configure", {"--apply", "p.csv", "--configure", kMac}, "cannot be used together"},
     {"interface for an address",
      {"--snapshot", "10.0.0.2", "--interface", "eth0"},
      "--snapshot with an IP address searches for nothing"},
@@ -111,6 +120,7 @@ TEST(CommandLineOptions, ChoosesTheModeAndItsDefaultWait) {
         {{"--show", kMac, "--wait=0"}, Mode::Show, 0},
         {{"--configure", kMac, "--name", "x", "--wait", "3600"}, Mode::Configure, 3600000},
         {{"--snapshot", kMac}, Mode::Snapshot, 10000},
+        {{"--apply", "plan.csv"}, Mode::Apply, 20000},
         {{"--snapshot", "10.0.0.2", "--wait", "2.5"}, Mode::Snapshot, 2500},
         {{"--diagnose"}, Mode::Diagnose, 3000},
         {{"--diagnose", "--json", "--wait", "1"}, Mode::Diagnose, 1000},
@@ -191,10 +201,32 @@ TEST(CommandLineOptions, ConfigureKeepsOnlyTheChangesGivenAsTyped) {
     EXPECT_EQ(changes.name, "Front -- door");
     EXPECT_FALSE(changes.changePassword);
 
+    // "auto" asks for a free address, which needs no netmask; any other address does.
+    const CommandLine automatic = parsed({"--configure", kMac, "--ip", "auto", "--dns", "1.1.1.1"});
+    EXPECT_TRUE(automatic.changes.autoAddress);
+    EXPECT_FALSE(automatic.changes.ip);
+    EXPECT_EQ(automatic.changes.dns, "1.1.1.1");
+    EXPECT_FALSE(automatic.force);
+    EXPECT_TRUE(
+        parsed({"--configure", kMac, "--ip", "10.0.0.2", "--netmask", "255.0.0.0", "--force"})
+            .force);
+
     // A value that starts with a dash needs the '=' form only when it starts with two.
     EXPECT_EQ(parsed({"--configure", kMac, "--name=--x--"}).changes.name, "--x--");
     EXPECT_EQ(parsed({"--configure", kMac, "--name", "-x"}).changes.name, "-x");
     EXPECT_TRUE(parsed({"--configure", kMac, "--change-password"}).changes.changePassword);
+}
+
+TEST(CommandLineOptions, ApplyTakesItsPlanWithTheDryRunAndForce) {
+    const CommandLine line = parsed(
+        {"--apply", "shop plan.csv", "--dry-run", "--json", "--wait", "5", "--interface", "eth1"});
+    EXPECT_EQ(line.planFile, "shop plan.csv");
+    EXPECT_TRUE(line.dryRun);
+    EXPECT_FALSE(line.force);
+    EXPECT_EQ(line.interfaceNames, std::vector<std::string>{"eth1"});
+    const CommandLine forced = parsed({"--apply=plan.json", "--force"});
+    EXPECT_TRUE(forced.force);
+    EXPECT_FALSE(forced.dryRun);
 }
 
 TEST(CommandLineOptions, SnapshotTakesAMacOrAnAddressAndItsFiles) {

@@ -3,9 +3,12 @@
 // addresses are local, and every namespace passes the private network check. Run through
 // scripts/lans; skipped elsewhere.
 
+#include "base/byte_layout.h"
 #include "netns/private_network.h"
 #include "probe/echo_client.h"
 #include "protocol/admin_datagram.h"
+#include "protocol/settings_records.h"
+#include "protocol/settings_request.h"
 
 #include <arpa/inet.h>
 #include <chrono>
@@ -71,7 +74,10 @@ public:
 
     // Interface index 0: by the default route.
     bool sendDiscovery(unsigned interfaceIndex) {
-        std::vector<std::uint8_t> request = makeRequest(kBroadcastMac, AdminCommand::Discovery);
+        return broadcast(makeRequest(kBroadcastMac, AdminCommand::Discovery), interfaceIndex);
+    }
+
+    bool broadcast(std::vector<std::uint8_t> request, unsigned interfaceIndex) {
         sockaddr_in to{};
         to.sin_family = AF_INET;
         to.sin_port = htons(kAdminPort);
@@ -216,6 +222,36 @@ TEST_F(Topology, CamerasServeTheirPagesOnTheirLans) {
             << address;
         close(fd);
     }
+}
+
+// A camera moved to a new address of its LAN serves its pages there, as a real camera would:
+// LAN B's camsim takes the address into the LAN. Last, since it moves the Garage camera.
+TEST_F(Topology, ACameraMovedWithinItsLanServesItsPagesAtTheNewAddress) {
+    const Ipv4Address moved{10, 77, 0, 77};
+    ShortSettingsRecord record{};
+    std::ranges::copy(moved, record.begin() + kShortRecordLayout.ip);
+    for (const std::size_t offset : {kShortRecordLayout.gateway, kShortRecordLayout.dns}) {
+        std::ranges::copy(Ipv4Address{10, 77, 0, 1}, record.begin() + offset);
+    }
+    std::ranges::copy(Ipv4Address{255, 255, 255, 0}, record.begin() + kShortRecordLayout.netmask);
+    writeBigEndian16(record, kShortRecordLayout.webPort, 8080);
+    writeText(record, kShortRecordLayout.name, 32, "Garage");
+    frameShortSettingsRecord(record, *parseMacText("02:56:49:00:00:04"));
+    DiscoveryProbe probe;
+    ASSERT_TRUE(probe.bound());
+    const unsigned lanB = if_nametoindex(lanVariable('B', "INTERFACE").c_str());
+    ASSERT_TRUE(probe.broadcast({record.begin(), record.end()}, lanB));
+    // camsim handles datagrams in order: once the camera answers a search, it has moved.
+    ASSERT_TRUE(probe.sendDiscovery(lanB));
+    EXPECT_TRUE(probe.replies(1000ms).contains("02:56:49:00:00:04"));
+
+    const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in camera{};
+    camera.sin_family = AF_INET;
+    camera.sin_port = htons(8080);
+    camera.sin_addr.s_addr = addressOf("10.77.0.77");
+    EXPECT_EQ(connect(fd, reinterpret_cast<const sockaddr*>(&camera), sizeof camera), 0);
+    close(fd);
 }
 
 } // namespace

@@ -12,6 +12,17 @@ TEST(AddressText, IpTextPadsEveryOctetToThreeCharacters) {
     EXPECT_EQ(formatDottedDecimal({192, 168, 2, 3}), "192.168.2.3");
 }
 
+TEST(AddressText, ReadsWrittenMacsWithEitherSeparatorAndNothingElse) {
+    const MacAddress expected{0x00, 0x1a, 0x2b, 0x3c, 0x4d, 0xfe};
+    EXPECT_EQ(parseWrittenMac("00:1a:2b:3c:4d:fe"), expected);
+    EXPECT_EQ(parseWrittenMac("00-1A-2B-3C-4D-FE"), expected);
+    for (const char* malformed : {"", "00:1a:2b:3c:4d:f", "00:1a:2b:3c:4d:fe ", "00.1a.2b.3c.4d.fe",
+                                  "001a2b3c4dfe", "00:1a:2b:3c:4d:fe:00"}) {
+        SCOPED_TRACE(malformed);
+        EXPECT_FALSE(parseWrittenMac(malformed));
+    }
+}
+
 TEST(AddressText, MacTextIsLowerCaseInByteOrder) {
     EXPECT_EQ(formatMacText({0x00, 0x1A, 0x2B, 0x3C, 0x4D, 0xFE}), "00:1a:2b:3c:4d:fe");
 }

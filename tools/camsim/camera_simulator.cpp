@@ -1,5 +1,7 @@
 #include "camsim/camera_simulator.h"
 
+#include "camsim/address_adoption.h"
+
 namespace vistrel::camsim {
 
 CameraSimulator::CameraSimulator(const std::vector<CameraDescription>& cameras, EventLog& log,
@@ -26,7 +28,11 @@ void CameraSimulator::followCameraAddress(std::size_t camera) {
     const CameraSettings& settings = cameras_[camera].settings();
     CameraHttpServer& server = *webServers_[camera];
     const bool wasListening = server.listening();
-    const bool listening = server.followCameraAddress();
+    bool listening = server.followCameraAddress();
+    std::string adoptionError;
+    if (!listening && adoptAddresses_ && adoptAddress(settings.ip, adoptionError)) {
+        listening = server.followCameraAddress();
+    }
     if (listening && wasListening) {
         return;
     }
@@ -35,11 +41,12 @@ void CameraSimulator::followCameraAddress(std::size_t camera) {
     entry.direction = "local";
     entry.command = "listen";
     entry.camera = cameras_[camera].macText();
-    entry.verdict = listening ? "listening" : "no web server: " + server.errorText();
+    const std::string reason = adoptionError.empty() ? server.errorText() : adoptionError;
+    entry.verdict = listening ? "listening" : "no web server: " + reason;
     log_.write(entry);
     if (!listening) {
         errors_ << "vistrel-camsim: " << entry.camera << " has no web server on " << entry.peer
-                << ": " << server.errorText() << std::endl;
+                << ": " << reason << std::endl;
     }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // All cameras of a scenario in one process: one UDP endpoint for all of them, and a web server
 // for each camera whose address belongs to this host. A web server follows its camera when a
-// settings write moves it to another address or port.
+// settings write moves it to another address or port; with adoptAddresses, the new address is
+// given to this host first when its network is one of this host's.
 
 #include "camsim/camera_http_server.h"
 #include "camsim/camera_state.h"
@@ -29,6 +30,9 @@ public:
     bool start();
     QString errorString() const { return udp_.errorString(); }
 
+    // Only inside the private namespaces of scripts/lans; see address_adoption.h.
+    void adoptAddresses() { adoptAddresses_ = true; }
+
 private:
     void followCameraAddress(std::size_t camera);
 
@@ -38,6 +42,7 @@ private:
     RequestHandler handler_;
     UdpService udp_;
     std::vector<std::unique_ptr<CameraHttpServer>> webServers_;
+    bool adoptAddresses_ = false;
 };
 
 } // namespace vistrel::camsim

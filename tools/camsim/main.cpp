@@ -37,6 +37,11 @@ struct Options {
     QCommandLineOption lan{QStringLiteral("lan"),
                            QStringLiteral("Also run on a real network, where finders of other "
                                           "people would list these cameras.")};
+    QCommandLineOption adoptAddresses{
+        QStringLiteral("adopt-addresses"),
+        QStringLiteral("When a settings write moves a camera to an address of a network of this "
+                       "host, add the address here so that its web server answers there (the "
+                       "LANs of scripts/lans).")};
     QCommandLineOption addresses{
         QStringLiteral("addresses"),
         QStringLiteral("Print each camera's MAC and IPv4 address, one camera a line, and exit; "
@@ -125,8 +130,8 @@ int main(int argc, char* argv[]) {
         "Test cameras for the Vistrel finder: answers on UDP port 13364 and over HTTP."));
     parser.addHelpOption();
     const Options options;
-    parser.addOptions(
-        {options.scenario, options.log, options.readyFile, options.lan, options.addresses});
+    parser.addOptions({options.scenario, options.log, options.readyFile, options.lan,
+                       options.adoptAddresses, options.addresses});
     addQuickCameraOptions(parser);
     parser.process(app);
     const ScenarioReading reading = camerasOf(parser, options);
@@ -144,12 +149,22 @@ int main(int argc, char* argv[]) {
         return kExitUsage;
     }
 
+    // Adding addresses to a real network's interfaces could take someone else's.
+    if (parser.isSet(options.adoptAddresses) && !vistrel::inPrivateNetworkNamespace()) {
+        std::cerr << "vistrel-camsim: --adopt-addresses works only in a private network "
+                     "namespace\n";
+        return kExitUsage;
+    }
+
     std::ofstream logFile;
     EventLog log;
     if (!openLog(parser, options, logFile, log)) {
         return kExitUsage;
     }
     CameraSimulator simulator(reading.cameras, log, std::cerr);
+    if (parser.isSet(options.adoptAddresses)) {
+        simulator.adoptAddresses();
+    }
     if (!simulator.start()) {
         std::cerr << "vistrel-camsim: cannot listen on UDP port 13364: "
                   << simulator.errorString().toStdString() << '\n';

@@ -1,0 +1,29 @@
+#pragma once
+// What --apply prints: one row per camera of the plan with its name, its address before, what
+// was (or, with --dry-run, would be) sent to it, its result with the reason, and where it
+// answered last. Text in aligned columns, or a JSON array of objects.
+
+#include "setup/batch_setup.h"
+
+#include <QByteArray>
+#include <QString>
+#include <vector>
+
+namespace vistrel {
+
+// "applied", "wrong password", "refused by a check", "address in use", ...
+QString batchResultText(BatchResult result);
+
+// The settings the row asks for: "DHCP" or the fixed address with its netmask, gateway and DNS,
+// then the web port and name when they change; "no change" for none.
+QString askedSettingsText(const BatchRow& row);
+
+// Why the row's camera was not set up, in English: the refusing check or who uses the address.
+QString batchReasonText(const BatchRow& row);
+
+QString formatBatchText(const std::vector<BatchRow>& rows);
+// Objects with the keys mac, name, oldIp, settings, result, reason and ip (where it answered
+// last; null when it was not written or not seen).
+QByteArray formatBatchJson(const std::vector<BatchRow>& rows);
+
+} // namespace vistrel
