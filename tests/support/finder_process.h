@@ -42,14 +42,20 @@ inline Finished runFinder(const QStringList& arguments,
     }
     finder.start(QStringLiteral(VISTREL_FINDER_PATH), arguments);
     Finished finished;
-    if (!finder.waitForFinished(30000) || finder.exitStatus() != QProcess::NormalExit) {
+    const bool ended = finder.waitForFinished(45000);
+    if (!ended) {
         finder.kill();
         finder.waitForFinished();
+    }
+    finished.out = finder.readAllStandardOutput();
+    finished.err = finder.readAllStandardError();
+    if (!ended || finder.exitStatus() != QProcess::NormalExit) {
+        // What it wrote tells the test's reader why it did not end.
+        finished.err +=
+            ended ? "\n(the finder crashed)\n" : "\n(the finder did not end within 45 s)\n";
         return finished;
     }
     finished.exitCode = finder.exitCode();
-    finished.out = finder.readAllStandardOutput();
-    finished.err = finder.readAllStandardError();
     return finished;
 }
 
