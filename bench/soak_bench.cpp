@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <optional>
 #include <string>
 #include <unistd.h>
@@ -69,11 +70,14 @@ std::optional<Arguments> argumentsOf(int argc, char* argv[]) {
 }
 
 // A heartbeat on the GUI thread every millisecond: a gap between two beats is a time the
-// thread was busy without a break. Keeps the gaps above the target, with when they ended.
+// thread was held up. The thread's own CPU time within the gap tells how much of it the
+// thread computed; the rest it waited for a core, on a machine other work shares. Keeps the
+// gaps above the target, with when they ended.
 class StallWatch {
 public:
     struct Stall {
         double ms;
+        double busyMs; // the GUI thread's CPU time within the gap
         double atSeconds;
     };
 
@@ -82,9 +86,11 @@ public:
         timer_.setInterval(1);
         QObject::connect(&timer_, &QTimer::timeout, [this] { beat(); });
         clock_.start();
+        lastCpu_ = threadCpuNs();
         timer_.start();
     }
     double longestMs() const { return longest_ / 1e6; }
+    double longestBusyMs() const { return longestBusy_ / 1e6; }
     // The stalls above the target, longest first.
     std::vector<Stall> stalls() const {
         std::vector<Stall> sorted = stalls_;
@@ -94,20 +100,32 @@ public:
     }
 
 private:
+    static qint64 threadCpuNs() {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return qint64{now.tv_sec} * 1'000'000'000 + now.tv_nsec;
+    }
+
     void beat() {
         const qint64 now = clock_.nsecsElapsed();
+        const qint64 cpu = threadCpuNs();
         const qint64 gap = now - last_;
+        const qint64 busy = cpu - lastCpu_;
         longest_ = std::max(longest_, gap);
+        longestBusy_ = std::max(longestBusy_, busy);
         if (gap > kStallTargetMs * 1e6) {
-            stalls_.push_back({gap / 1e6, now / 1e9});
+            stalls_.push_back({gap / 1e6, busy / 1e6, now / 1e9});
         }
         last_ = now;
+        lastCpu_ = cpu;
     }
 
     QTimer timer_;
     QElapsedTimer clock_;
     qint64 last_ = 0;
+    qint64 lastCpu_ = 0;
     qint64 longest_ = 0;
+    qint64 longestBusy_ = 0;
     std::vector<Stall> stalls_;
 };
 
@@ -265,11 +283,12 @@ int main(int argc, char* argv[]) {
                 memory.startMb, referenceSeconds, memory.referencePeakMb, memory.peakMb,
                 memory.peakAtSeconds, memory.lastMb);
     const std::vector<StallWatch::Stall> longStalls = stalls.stalls();
-    std::printf("  longest GUI stall %.1f ms; stalls above %.0f ms: %zu", stalls.longestMs(),
-                kStallTargetMs, longStalls.size());
+    std::printf("  longest GUI stall %.1f ms; longest the GUI thread computed in one stall %.1f "
+                "ms; stalls above %.0f ms: %zu",
+                stalls.longestMs(), stalls.longestBusyMs(), kStallTargetMs, longStalls.size());
     for (std::size_t i = 0; i < longStalls.size() && i < kStallsShown; ++i) {
-        std::printf("%s%.1f ms at %.1f s", i == 0 ? " (" : ", ", longStalls[i].ms,
-                    longStalls[i].atSeconds);
+        std::printf("%s%.1f ms at %.1f s (%.1f ms computed)", i == 0 ? " (" : ", ",
+                    longStalls[i].ms, longStalls[i].atSeconds, longStalls[i].busyMs);
     }
     std::printf("%s\n", longStalls.empty() ? "" : ")");
     std::printf("  hostile camera: %zu preview openings over %ld connections; Stop/close median "
