@@ -2,9 +2,10 @@
 // the seconds, the second the flood's datagrams per second). The flood: real discovery replies
 // of 20,000 distinct cameras, repeated, reply-shaped datagrams and random bytes. Meanwhile the
 // preview of a camera whose web server never gives a picture is opened and closed again and
-// again. Prints the resident size at the start, at its peak and at the end, the longest GUI
-// stall and the time Stop/close of the preview took, each against its target. Runs inside the
-// private network namespace of scripts/netns, on the offscreen platform.
+// again, and every minute a search empties the camera list. Prints the resident size at the start,
+// at its peak and at the end, the longest GUI stall and the time Stop/close of the preview took,
+// each against its target. Runs inside the private network namespace of scripts/netns, on the
+// offscreen platform.
 
 #include "camhttp/windows/form_preview.h"
 #include "datagram_flood.h"
@@ -33,7 +34,6 @@ using namespace vistrel;
 constexpr int kCameras = 20000;
 constexpr int kDefaultSeconds = 600;
 constexpr int kDefaultRate = 20000;
-constexpr double kStallTargetMs = 16;
 constexpr double kCloseTargetMs = 100;
 constexpr std::size_t kStallsShown = 5;
 // The end may lie this far above the first minute's peak: allocator pages, caches warming.
@@ -113,7 +113,7 @@ private:
         const qint64 busy = cpu - lastCpu_;
         longest_ = std::max(longest_, gap);
         longestBusy_ = std::max(longestBusy_, busy);
-        if (gap > kStallTargetMs * 1e6) {
+        if (gap > bench::kStallTargetMs * 1e6) {
             stalls_.push_back({gap / 1e6, busy / 1e6, now / 1e9});
         }
         last_ = now;
@@ -285,7 +285,8 @@ int main(int argc, char* argv[]) {
     const std::vector<StallWatch::Stall> longStalls = stalls.stalls();
     std::printf("  longest GUI stall %.1f ms; longest the GUI thread computed in one stall %.1f "
                 "ms; stalls above %.0f ms: %zu",
-                stalls.longestMs(), stalls.longestBusyMs(), kStallTargetMs, longStalls.size());
+                stalls.longestMs(), stalls.longestBusyMs(), bench::kStallTargetMs,
+                longStalls.size());
     for (std::size_t i = 0; i < longStalls.size() && i < kStallsShown; ++i) {
         std::printf("%s%.1f ms at %.1f s (%.1f ms computed)", i == 0 ? " (" : ", ",
                     longStalls[i].ms, longStalls[i].atSeconds, longStalls[i].busyMs);
@@ -300,8 +301,8 @@ int main(int argc, char* argv[]) {
         !closeMs.empty() && longestCloseMs <= kCloseTargetMs && previews.stillViewing() == 0;
     std::printf("  targets: end within %.0f MiB of the first %.0f s's peak %s; no GUI stall above "
                 "%.0f ms %s; Stop/close within %.0f ms %s\n",
-                kGrowthMarginMb, referenceSeconds, bench::verdict(memoryMet), kStallTargetMs,
-                bench::verdict(stalls.longestMs() <= kStallTargetMs), kCloseTargetMs,
+                kGrowthMarginMb, referenceSeconds, bench::verdict(memoryMet), bench::kStallTargetMs,
+                bench::verdict(stalls.longestMs() <= bench::kStallTargetMs), kCloseTargetMs,
                 bench::verdict(closeMet));
     return 0;
 }
