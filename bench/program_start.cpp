@@ -1,5 +1,7 @@
 #include "program_start.h"
 
+#include "resident_size.h"
+
 #include <algorithm>
 #include <chrono>
 #include <csignal>
@@ -7,7 +9,6 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
-#include <fstream>
 #include <sched.h>
 #include <sys/wait.h>
 #include <thread>
@@ -18,17 +19,6 @@ namespace vistrel::bench {
 namespace {
 
 constexpr int kStartLimitMs = 30000;
-
-// The resident size from /proc, in MiB; 0 when the process is gone.
-double residentMb(pid_t pid) {
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.rfind("VmRSS:", 0) == 0) {
-            return std::strtod(line.c_str() + 6, nullptr) / 1024;
-        }
-    }
-    return 0;
-}
 
 pid_t launch(const Program& program, const std::string& display, const std::string& runtimeDir,
              int networkNamespace) {

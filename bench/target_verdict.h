@@ -5,6 +5,9 @@
 
 namespace vistrel::bench {
 
+// The longest the GUI thread may be busy without a break: one frame at 60 Hz.
+inline constexpr double kStallTargetMs = 16;
+
 inline const char* verdict(bool met) {
     return met ? "met" : "MISSED";
 }

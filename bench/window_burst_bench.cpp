@@ -23,7 +23,6 @@ namespace {
 using namespace vistrel;
 
 constexpr double kDrawnTargetMs = 150;
-constexpr double kStallTargetMs = 16;
 constexpr int kGiveUpMs = 10000;
 
 // Notes when the watched widget was last painted.
@@ -109,7 +108,7 @@ int main(int argc, char* argv[]) {
                 rows, listed >= 0 ? "fully drawn" : "last painted", drawnMs, stallMs);
     std::printf("  targets: all listed %s; drawn within %.0f ms %s; no stall above %.0f ms %s\n",
                 bench::verdict(rows == cameraCount), kDrawnTargetMs,
-                bench::verdict(listed >= 0 && drawnMs <= kDrawnTargetMs), kStallTargetMs,
-                bench::verdict(stallMs <= kStallTargetMs));
+                bench::verdict(listed >= 0 && drawnMs <= kDrawnTargetMs), bench::kStallTargetMs,
+                bench::verdict(stallMs <= bench::kStallTargetMs));
     return 0;
 }

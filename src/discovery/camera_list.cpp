@@ -69,6 +69,10 @@ void CameraList::addBatchAndOrder(std::vector<CameraListRow> rows) {
     // a new row lands after every listed row and every earlier new row that compares equal.
     std::stable_sort(fresh.begin(), fresh.end(),
                      [this](const ItemPointer& a, const ItemPointer& b) { return less(*a, *b); });
+    if (fresh.size() <= kInsertedOneByOne) {
+        insertEach(std::move(fresh));
+        return;
+    }
     std::vector<ItemPointer> merged;
     merged.reserve(items_.size() + fresh.size());
     auto listed = items_.begin();
@@ -83,6 +87,21 @@ void CameraList::addBatchAndOrder(std::vector<CameraListRow> rows) {
         merged.push_back(std::move(next));
     }
     items_ = std::move(merged);
+}
+
+// Each row goes after the last row that does not compare greater, found by halving: a few
+// comparisons and a move of pointers, where a merge compares every listed row.
+void CameraList::insertEach(std::vector<ItemPointer> fresh) {
+    for (ItemPointer& item : fresh) {
+        const auto place = std::upper_bound(
+            items_.begin(), items_.end(), item,
+            [this](const ItemPointer& a, const ItemPointer& b) { return less(*a, *b); });
+        const auto index = static_cast<int>(place - items_.begin());
+        if (selected_ != nullptr && index <= selectedIndex_) {
+            ++selectedIndex_;
+        }
+        items_.insert(place, std::move(item));
+    }
 }
 
 void CameraList::addAndOrder(CameraListRow row) {

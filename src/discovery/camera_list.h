@@ -78,7 +78,14 @@ private:
     };
     using ItemPointer = std::unique_ptr<Item>;
 
+    // A batch up to this size is inserted row by row: a flood of replies that interleaves
+    // cameras with other replies hands over many small batches, and merging each into a long
+    // list would compare every listed row every time.
+    static constexpr std::size_t kInsertedOneByOne = 32;
+
     bool less(const Item& a, const Item& b) const;
+    // Inserts the ordered rows one by one where the merge would place them.
+    void insertEach(std::vector<ItemPointer> fresh);
     void restoreDrawingStates();
 
     std::vector<ItemPointer> items_;

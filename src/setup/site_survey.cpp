@@ -1,8 +1,9 @@
 #include "setup/site_survey.h"
 
-#include <algorithm>
 #include <array>
 #include <cstdio>
+#include <string_view>
+#include <unordered_set>
 
 namespace vistrel {
 
@@ -22,10 +23,6 @@ std::string hexadecimalCode(std::uint8_t code) {
     return text.data();
 }
 
-bool contains(const std::vector<std::string>& ssids, const std::string& ssid) {
-    return std::ranges::find(ssids, ssid) != ssids.end();
-}
-
 } // namespace
 
 std::string securityName(std::uint8_t code, bool extendedSecurityModes) {
@@ -39,13 +36,15 @@ std::string securityName(std::uint8_t code, bool extendedSecurityModes) {
 std::vector<SurveyRow> surveyRowsToAdd(const std::vector<std::string>& listedSsids,
                                        const std::vector<SiteSurveyEntry>& entries,
                                        bool extendedSecurityModes) {
-    std::vector<std::string> seen = listedSsids;
+    std::unordered_set<std::string_view> seen(listedSsids.begin(), listedSsids.end());
     std::vector<SurveyRow> rows;
     for (const SiteSurveyEntry& entry : entries) {
-        if (contains(seen, entry.ssid)) {
+        if (seen.size() >= kSurveyListLimit) {
+            break;
+        }
+        if (!seen.insert(entry.ssid).second) {
             continue;
         }
-        seen.push_back(entry.ssid);
         rows.push_back({entry.ssid, std::to_string(entry.signal),
                         securityName(entry.security, extendedSecurityModes),
                         std::to_string(entry.channel)});

@@ -5,6 +5,7 @@
 
 #include "protocol/reply_layouts.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -30,8 +31,14 @@ struct SurveyRow {
 // one; a code without a name in the list gives its upper-case hexadecimal form.
 std::string securityName(std::uint8_t code, bool extendedSecurityModes);
 
+// The most rows the list holds. A camera sees a few dozen networks in the busiest places; the
+// limit stops survey answers of invented names, which any device may send, from growing the
+// list and the time each answer takes without end.
+inline constexpr std::size_t kSurveyListLimit = 256;
+
 // The rows a survey answer adds to a list that already shows listedSsids: the entries in their
-// order, without those whose SSID is listed already or came earlier in the answer.
+// order, without those whose SSID is listed already or came earlier in the answer, and none
+// past kSurveyListLimit rows in all.
 std::vector<SurveyRow> surveyRowsToAdd(const std::vector<std::string>& listedSsids,
                                        const std::vector<SiteSurveyEntry>& entries,
                                        bool extendedSecurityModes);

@@ -1,5 +1,6 @@
 #include "discovery/camera_list.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -71,6 +72,40 @@ TEST(CameraList, ABatchIsPlacedAsAdditionsOneByOneWouldBe) {
     }
     EXPECT_EQ(captions(byBatch),
               (Captions{"l1", "b1", "c1", "l3", "b3", "c3", "a4", "x4", "l5", "b5", "x5"}));
+}
+
+// Batches small and large into a list of many rows with many equal states, as a flood brings
+// them: the rows always stand as a stable sort of all arrivals by state would put them, and
+// the selected row stays selected.
+TEST(CameraList, BatchesOfEverySizeKeepTheArrivalOrderAmongEqualStates) {
+    CameraList list;
+    std::vector<std::pair<std::string, int>> arrivals;
+    int next = 0;
+    std::string selected;
+    for (const int size : {100, 1, 3, 40, 2, 33, 32, 1, 7}) {
+        std::vector<CameraListRow> rows;
+        for (int i = 0; i < size; ++i, ++next) {
+            const int state = 1 + (next * 7) % 5;
+            arrivals.emplace_back("m" + std::to_string(next), state);
+            rows.push_back(rowOf(arrivals.back().first, state));
+        }
+        list.addBatchAndOrder(std::move(rows));
+        if (next == 100) {
+            list.select(50);
+            selected = list.row(50).caption();
+        }
+        auto expected = arrivals;
+        std::stable_sort(expected.begin(), expected.end(),
+                         [](const auto& a, const auto& b) { return a.second < b.second; });
+        Captions expectedCaptions;
+        for (const auto& arrival : expected) {
+            expectedCaptions.push_back(arrival.first);
+        }
+        SCOPED_TRACE(size);
+        EXPECT_EQ(captions(list), expectedCaptions);
+        EXPECT_EQ(list.row(list.selectedIndex()).caption(), selected);
+        expectEntriesMatchRows(list);
+    }
 }
 
 TEST(CameraList, ABatchLeavesOutCaptionsListedOrRepeated) {

@@ -1,7 +1,8 @@
 // Feeds arbitrary datagrams as the selected camera's replies to the first set-up: site-survey
 // answers go into the wizard's network list, status replies into the DHCP wait and the
 // wizard's flags, a wireless record into the wizard's state. Aborts when the list gains a
-// network it already shows or a row that is not one of the answer's networks.
+// network it already shows or a row that is not one of the answer's networks, or grows past
+// its limit.
 
 #include "protocol/address_text.h"
 #include "protocol/admin_datagram.h"
@@ -47,6 +48,7 @@ public:
             check(!row.encryption.empty() && !row.signal.empty() && !row.channel.empty());
             listed_.push_back(row.ssid);
         }
+        check(listed_.size() <= kSurveyListLimit);
     }
     void onStatusReply(ReplyCode code, std::uint8_t status) override {
         applyStatusReply(code, status, dhcpWait_, wizard_);

@@ -104,5 +104,28 @@ TEST(SurveyRows, ATruncatedAnswerListsItsCompleteEntriesOnly) {
     EXPECT_EQ(longRows[0].signal, "10");
 }
 
+// Any device may answer with invented names, as often as it likes: the list stops growing at
+// its limit, and names already listed still take no room.
+TEST(SurveyRows, TheListStopsAtItsLimit) {
+    std::vector<std::string> listed;
+    for (std::size_t i = 0; i + 3 < kSurveyListLimit; ++i) {
+        listed.push_back("Listed " + std::to_string(i));
+    }
+    const auto answer = surveyAnswer({{"Listed 0", 1, 0, 10},
+                                      {"New 1", 1, 0, 10},
+                                      {"New 1", 1, 0, 10},
+                                      {"New 2", 1, 0, 10},
+                                      {"New 3", 1, 0, 10},
+                                      {"New 4", 1, 0, 10}});
+    const auto rows = rowsOf(answer, listed);
+    ASSERT_EQ(rows.size(), 3U);
+    EXPECT_EQ(rows[2].ssid, "New 3");
+
+    listed.push_back("New 1");
+    listed.push_back("New 2");
+    listed.push_back("New 3");
+    EXPECT_TRUE(rowsOf(answer, listed).empty());
+}
+
 } // namespace
 } // namespace vistrel
