@@ -3,8 +3,6 @@
 #include "net/text_file.h"
 
 #include <charconv>
-#include <iterator>
-#include <sstream>
 
 namespace vistrel::net {
 
@@ -26,9 +24,7 @@ std::optional<unsigned> hexNumberOf(std::string_view text) {
 }
 
 // One line: "IP address  HW type  Flags  HW address  Mask  Device".
-std::optional<NeighbourEntry> entryOf(const std::string& line) {
-    std::istringstream fields(line);
-    const std::vector<std::string> columns{std::istream_iterator<std::string>(fields), {}};
+std::optional<NeighbourEntry> entryOf(const std::vector<std::string>& columns) {
     if (columns.size() < 6) {
         return std::nullopt;
     }
@@ -43,12 +39,9 @@ std::optional<NeighbourEntry> entryOf(const std::string& line) {
 } // namespace
 
 std::vector<NeighbourEntry> parseNeighbourTable(std::string_view procNetArp) {
-    std::istringstream lines{std::string(procNetArp)};
-    std::string line;
-    std::getline(lines, line); // the heading
     std::vector<NeighbourEntry> entries;
-    while (std::getline(lines, line)) {
-        if (auto entry = entryOf(line)) {
+    for (const std::vector<std::string>& columns : tableRows(procNetArp)) {
+        if (auto entry = entryOf(columns)) {
             entries.push_back(std::move(*entry));
         }
     }

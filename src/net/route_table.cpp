@@ -5,8 +5,6 @@
 
 #include <bit>
 #include <charconv>
-#include <iterator>
-#include <sstream>
 
 namespace vistrel::net {
 
@@ -34,9 +32,7 @@ std::optional<Ipv4Address> addressOf(std::string_view hex) {
     return std::bit_cast<Ipv4Address>(*value);
 }
 
-std::optional<Route> routeOf(const std::string& line) {
-    std::istringstream fields(line);
-    const std::vector<std::string> columns{std::istream_iterator<std::string>(fields), {}};
+std::optional<Route> routeOf(const std::vector<std::string>& columns) {
     // Iface Destination Gateway Flags RefCnt Use Metric Mask ...
     if (columns.size() < 8) {
         return std::nullopt;
@@ -61,12 +57,9 @@ std::optional<Route> routeOf(const std::string& line) {
 } // namespace
 
 std::vector<Route> parseRouteTable(std::string_view procNetRoute) {
-    std::istringstream lines{std::string(procNetRoute)};
-    std::string line;
-    std::getline(lines, line); // the heading
     std::vector<Route> routes;
-    while (std::getline(lines, line)) {
-        if (auto route = routeOf(line)) {
+    for (const std::vector<std::string>& columns : tableRows(procNetRoute)) {
+        if (auto route = routeOf(columns)) {
             routes.push_back(std::move(*route));
         }
     }

@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <charconv>
 #include <filesystem>
-#include <iterator>
-#include <sstream>
 
 namespace vistrel::net {
 
@@ -59,12 +57,7 @@ std::vector<int> processesHolding(const std::vector<std::uint64_t>& inodes, int 
 
 std::vector<std::uint64_t> socketInodesOnPort(std::string_view procNetUdp, std::uint16_t port) {
     std::vector<std::uint64_t> inodes;
-    std::istringstream lines{std::string(procNetUdp)};
-    std::string line;
-    std::getline(lines, line); // the heading
-    while (std::getline(lines, line)) {
-        std::istringstream fields(line);
-        std::vector<std::string> columns{std::istream_iterator<std::string>(fields), {}};
+    for (const std::vector<std::string>& columns : tableRows(procNetUdp)) {
         if (columns.size() < 10 || portOf(columns[1]) != port) {
             continue;
         }

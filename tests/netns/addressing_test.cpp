@@ -5,6 +5,7 @@
 // nothing. Run through scripts/lans; skipped elsewhere.
 
 #include "support/finder_process.h"
+#include "support/lan_variables.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,14 +21,8 @@
 namespace vistrel {
 namespace {
 
-QString environment(const char* name) {
-    return QString::fromLocal8Bit(std::getenv(name));
-}
-
-QString lanVariable(char lan, const char* what) {
-    const std::string name = std::string("VISTREL_LAN_") + lan + "_" + what;
-    return environment(name.c_str());
-}
+using test::environment;
+using test::lanVariable;
 
 // The settings writes a LAN's cameras received (0x0003, or 0x0022 for the XML layout), as the
 // MACs they were addressed to.

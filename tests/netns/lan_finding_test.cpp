@@ -4,6 +4,7 @@
 // LANs' camsim logs show. Run through scripts/lans; skipped elsewhere.
 
 #include "support/finder_process.h"
+#include "support/lan_variables.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -19,14 +20,8 @@
 namespace vistrel {
 namespace {
 
-QString environment(const char* name) {
-    return QString::fromLocal8Bit(std::getenv(name));
-}
-
-QString lanVariable(char lan, const char* what) {
-    const std::string name = std::string("VISTREL_LAN_") + lan + "_" + what;
-    return environment(name.c_str());
-}
+using test::environment;
+using test::lanVariable;
 
 std::set<QString> macsOfLan(char lan) {
     const QStringList macs = lanVariable(lan, "MACS").split(QLatin1Char(' '), Qt::SkipEmptyParts);
