@@ -54,8 +54,9 @@ private:
         QVERIFY(test::ModalAnswers().run([&] { doubleClickCard(row); }));
     }
 
-    // Waits until camsim has answered every request of this command it received, then gives
-    // the answers the moment they need to arrive.
+    // Waits until camsim has answered every request of this command it received for its
+    // cameras, then gives the answers the moment they need to arrive. Requests it ignored (for a
+    // camera it does not have, as another test's broadcast in the same namespace) get none.
     static void settle(camsim::test::CamsimProcess& cameras, const QString& command) {
         const auto balance = [&] {
             int requests = 0;
@@ -63,7 +64,10 @@ private:
             for (const QJsonObject& line : cameras.logLines()) {
                 const QString logged = line.value(QStringLiteral("command")).toString();
                 const QString direction = line.value(QStringLiteral("direction")).toString();
-                if (direction == QLatin1String("in") && logged == command) {
+                const bool ignored = line.value(QStringLiteral("verdict"))
+                                         .toString()
+                                         .startsWith(QLatin1String("ignored"));
+                if (direction == QLatin1String("in") && logged == command && !ignored) {
                     ++requests;
                 } else if (direction == QLatin1String("out") &&
                            logged.right(2) == command.right(2)) {
@@ -85,7 +89,10 @@ private:
             int answers = 0;
             for (const QJsonObject& line : cameras.logLines()) {
                 const QString command = line.value(QStringLiteral("command")).toString();
-                requests += command == QLatin1String("0x0004");
+                requests += command == QLatin1String("0x0004") &&
+                            !line.value(QStringLiteral("verdict"))
+                                 .toString()
+                                 .startsWith(QLatin1String("ignored"));
                 answers += command == QLatin1String("0x0104") &&
                            line.value(QStringLiteral("camera")).toString() == mac;
             }
