@@ -64,3 +64,18 @@ function(vistrel_add_qtest name)
         set_tests_properties(${name} PROPERTIES RESOURCE_LOCK admin_port)
     endif()
 endfunction()
+
+# vistrel_add_finder_process_gtest(<name> SOURCE <file>)
+# Builds one GoogleTest program that runs vistrel-finder as a process beside the test cameras
+# (tests/support/finder_process.h); the caller registers its tests under the runner they need,
+# such as scripts/lans.
+function(vistrel_add_finder_process_gtest name)
+    cmake_parse_arguments(ARG "" "SOURCE" "" ${ARGN})
+    add_executable(${name} ${ARG_SOURCE})
+    target_link_libraries(${name} PRIVATE vistrel_private_network Qt6::Core GTest::gtest
+        GTest::gtest_main vistrel_options)
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+    target_compile_definitions(${name} PRIVATE
+        VISTREL_FINDER_PATH="$<TARGET_FILE:vistrel-finder>")
+    add_dependencies(${name} vistrel-finder vistrel-camsim)
+endfunction()
