@@ -11,8 +11,10 @@
 #include "support/modal_answers.h"
 #include "support/private_network.h"
 
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <functional>
 
 namespace vistrel {
 
@@ -54,6 +56,20 @@ private:
         QVERIFY(test::ModalAnswers().run([&] { doubleClickCard(row); }));
     }
 
+    // Serves events until the condition holds or kWaitMs have passed by the clock. QTRY's own
+    // count of its waits ran out within milliseconds here when other tests loaded the machine.
+    static bool waitUntil(const std::function<bool()>& condition) {
+        QElapsedTimer clock;
+        clock.start();
+        while (!condition()) {
+            if (clock.elapsed() > kWaitMs) {
+                return false;
+            }
+            QTest::qWait(10);
+        }
+        return true;
+    }
+
     // Waits until camsim has answered every request of this command it received for its
     // cameras, then gives the answers the moment they need to arrive. Requests it ignored (for a
     // camera it does not have, as another test's broadcast in the same namespace) get none.
@@ -76,8 +92,21 @@ private:
             }
             return requests - answers;
         };
-        QTRY_COMPARE_WITH_TIMEOUT(balance(), 0, kWaitMs);
+        QVERIFY2(waitUntil([&] { return balance() == 0; }), qPrintable(logOf(cameras, command)));
         QTest::qWait(kDeliveryMs);
+    }
+
+    // camsim's log lines of this command, newest first, to tell from a failure which request
+    // it left unanswered.
+    static QString logOf(const camsim::test::CamsimProcess& cameras, const QString& command) {
+        QStringList lines;
+        for (const QJsonObject& line : cameras.logLines()) {
+            if (line.value(QStringLiteral("command")).toString().right(2) == command.right(2)) {
+                lines.prepend(
+                    QString::fromUtf8(QJsonDocument(line).toJson(QJsonDocument::Compact)));
+            }
+        }
+        return lines.mid(0, 6).join(u'\n');
     }
 
     // Waits until the selected camera has answered every discovery request camsim received
@@ -98,7 +127,8 @@ private:
             }
             return requests - answers;
         };
-        QTRY_COMPARE_WITH_TIMEOUT(unanswered(), 0, kWaitMs);
+        QVERIFY2(waitUntil([&] { return unanswered() == 0; }),
+                 qPrintable(logOf(cameras, QStringLiteral("0x0004"))));
         QTest::qWait(kDeliveryMs);
     }
 
