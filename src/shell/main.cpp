@@ -5,6 +5,7 @@
 
 #include "cli/command_line_options.h"
 #include "cli/terminal_modes.h"
+#include "platform/broken_pipes.h"
 #include "shell/window_mode.h"
 
 #include <QApplication>
@@ -14,6 +15,7 @@
 
 int main(int argc, char* argv[]) {
     using namespace vistrel;
+    ignoreBrokenPipes();
     const ParsedCommandLine parsed =
         parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.commandLine) {

@@ -3,6 +3,7 @@
 // goes away. preview_display_loss_test kills the display under it.
 
 #include "camhttp/windows/form_preview.h"
+#include "platform/broken_pipes.h"
 #include "support/jpeg_fixtures.h"
 #include "support/scripted_picture_source.h"
 
@@ -11,6 +12,7 @@
 
 int main(int argc, char* argv[]) {
     using namespace vistrel;
+    ignoreBrokenPipes(); // as the finder's main() does
     QApplication app(argc, argv);
     auto script = std::make_shared<test::PictureSourceScript>();
     script->addPicture(test::encodeJpeg(test::noisyScene(640, 480, 1)));
