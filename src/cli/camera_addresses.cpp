@@ -2,28 +2,13 @@
 
 #include "cli/command_messages.h"
 #include "net/address_suggestion.h"
+#include "net/address_use_check.h"
 #include "net/found_cameras.h"
-#include "net/neighbour_table.h"
 #include "net/system_interfaces.h"
-#include "probe/reachability_probe.h"
 
 #include <algorithm>
 
 namespace vistrel {
-
-namespace {
-
-std::vector<Ipv4Address> ownAddresses(const std::vector<net::NetworkInterface>& interfaces) {
-    std::vector<Ipv4Address> own;
-    for (const net::NetworkInterface& interface : interfaces) {
-        for (const net::InterfaceAddress& address : interface.addresses) {
-            own.push_back(address.address);
-        }
-    }
-    return own;
-}
-
-} // namespace
 
 FreeAddressChoice chooseFreeAddressFor(const CameraReading& reading,
                                        const std::vector<Ipv4Address>& taken) {
@@ -38,7 +23,7 @@ FreeAddressChoice chooseFreeAddressFor(const CameraReading& reading,
             QStringLiteral("no free address: the interface the camera answered on is not known");
         return choice;
     }
-    net::MoveIntoNetwork request{*interface, ownAddresses(interfaces), {}, taken};
+    net::MoveIntoNetwork request{*interface, net::ownIpv4Addresses(), {}, taken};
     for (const net::FoundCamera& camera : net::foundCamerasOf(reading.list)) {
         request.cameraAddresses.push_back(camera.address);
     }
@@ -76,11 +61,7 @@ net::AddressConflict checkAddressFor(const CameraReading& reading, const Ipv4Add
     inputs.oldAddress = parseDottedDecimal(removeBlanks(camera.ipText)).value_or(Ipv4Address{});
     inputs.newAddress = address;
     inputs.cameras = net::foundCamerasOf(reading.list);
-    inputs.neighbours = net::readNeighbourTable();
-    inputs.ownAddresses = ownAddresses(net::readNetworkInterfaces());
-    return net::checkAddressConflict(inputs, [](const Ipv4Address& probed) {
-        return Probe_Camera(formatDottedDecimal(probed), 80);
-    });
+    return net::checkAddressUse(std::move(inputs), 80);
 }
 
 QString conflictText(const net::AddressConflict& conflict, const Ipv4Address& address) {

@@ -1,9 +1,11 @@
 #include "ui/busy_wait.h"
 
+#include <QCoreApplication>
 #include <QCursor>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QThread>
+#include <QThreadPool>
 #include <memory>
 
 namespace vistrel {
@@ -18,5 +20,31 @@ void runWithBusyCursor(const std::function<void()>& work) {
     thread->wait();
     QGuiApplication::restoreOverrideCursor();
 }
+
+namespace busy_wait_detail {
+
+void setBusyCursor() {
+    QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+}
+
+void startOnPool(std::function<void()> work) {
+    QThreadPool::globalInstance()->start(std::move(work));
+}
+
+void deliverOnGuiThread(std::function<void()> deliver) {
+    QCoreApplication* application = QCoreApplication::instance();
+    if (application == nullptr) {
+        return; // the program is ending
+    }
+    QMetaObject::invokeMethod(
+        application,
+        [deliver = std::move(deliver)] {
+            QGuiApplication::restoreOverrideCursor();
+            deliver();
+        },
+        Qt::QueuedConnection);
+}
+
+} // namespace busy_wait_detail
 
 } // namespace vistrel
