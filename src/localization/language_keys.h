@@ -142,4 +142,11 @@ inline constexpr std::string_view kUseAddressAnyway = "Address_Use_Anyway";
 inline constexpr std::array kAddressConflictKeys{kAddressUsedByCamera, kAddressUsedByDevice,
                                                  kUseAddressAnyway};
 
+// Moving a camera whose address is outside its network into the computer's network there: the
+// card menu's entry, and the message when no free address was found (%1 the interface).
+inline constexpr std::string_view kMoveIntoNetwork = "Menu_Move_Into_Network";
+inline constexpr std::string_view kNoFreeAddress = "No_Free_Address"; // %1
+
+inline constexpr std::array kMoveIntoNetworkKeys{kMoveIntoNetwork, kNoFreeAddress};
+
 } // namespace vistrel::language_keys

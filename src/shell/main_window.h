@@ -10,6 +10,8 @@
 #include "discovery/search_cycle.h"
 #include "discovery/views/camera_card_list.h"
 #include "localization/windows/language_state.h"
+#include "net/address_conflict.h"
+#include "net/address_suggestion.h"
 #include "net/admin_endpoint.h"
 #include "net/diagnosis_report.h"
 #include "net/diagnosis_text.h"
@@ -157,6 +159,22 @@ public:
 
     // Seam for tests: the system move of a drag.
     void setStartDrag(std::function<bool()> startDrag) { startDrag_ = std::move(startDrag); }
+    // Seam for tests: the check whether a fixed address about to be sent is already used. It
+    // runs off the GUI thread.
+    using AddressUseCheck =
+        std::function<net::AddressConflict(const net::AddressConflictInputs& inputs)>;
+    void setAddressUseCheck(AddressUseCheck check);
+    // "Move into this network…" of a card whose address lies outside its network: the login,
+    // then the wizard's page 2 (page 12 in state 5) with Static IP and a free address of the
+    // network the camera was seen on, its netmask, gateway and DNS. Nothing for another card.
+    void moveIntoThisNetwork();
+    // Seam for tests: where the free address comes from (it runs off the GUI thread).
+    struct MoveRequest {
+        std::string interfaceName;                // where the camera was seen
+        std::vector<Ipv4Address> cameraAddresses; // of every camera listed
+    };
+    using MoveSuggester = std::function<net::MoveSuggestion(const MoveRequest& request)>;
+    void setMoveSuggestion(MoveSuggester suggest);
     // Seam for tests: the start of the browser; false when it failed.
     void setOpenUrl(std::function<bool(const QUrl&)> openUrl) { openUrl_ = std::move(openUrl); }
 
@@ -222,6 +240,13 @@ private:
     void finishConfirm(const ConfirmResult& result) override;
     std::uint8_t AskOkCancel(const QString& text, const QString& title) override;
     QString wizardText(std::string_view key) override;
+    // The check of a fixed address and its question (main_window_addresses.cpp).
+    std::function<net::AddressConflict()> addressUseCheck(const Ipv4Address& address) override;
+    bool askUseAddressAnyway(const QString& statement) override;
+    static net::AddressConflict systemAddressUseCheck(const net::AddressConflictInputs& inputs);
+    static net::MoveSuggestion systemMoveSuggestion(const MoveRequest& request);
+    void showWizardWithFreeAddress();
+    void fillFixedAddress(const net::AddressSuggestion& settings);
 
     // WizardSetupHost
     void SendDatagram(Bytes datagram) override;
@@ -261,6 +286,9 @@ private:
     QMenu* Main_TntPopupMenu_ = nullptr;
     std::function<bool()> startDrag_;
     std::function<bool(const QUrl&)> openUrl_;
+    AddressUseCheck addressUseCheck_ = systemAddressUseCheck;
+    MoveSuggester moveSuggestion_ = systemMoveSuggestion;
+    bool movingIntoNetwork_ = false; // the login was asked by moveIntoThisNetwork
     QString Image_Browser_Hint_;
 
     // The secondary windows are top-level windows: disabling the main window must not

@@ -105,6 +105,10 @@ void TMainForm::openSetUpWizard() {
         pages.oldNetwork.tabs->setCurrentWidget(pages.oldNetwork.lanTab);
     }
     wizard().ShowPage(setUp.page);
+    if (movingIntoNetwork_) {
+        showWizardWithFreeAddress();
+        return;
+    }
     wizard().show();
 }
 

@@ -105,6 +105,7 @@ QWidget* TForm_Wizard::page(WizardPage page) const {
 }
 
 void TForm_Wizard::ShowPage(WizardPage page) {
+    cancelAddressCheck(); // what the page asked for is no longer on the screen
     for (QWidget* sheet : tabSheets_) {
         sheet->hide();
     }

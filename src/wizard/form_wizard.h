@@ -24,6 +24,9 @@ class WizardHost;
 class WizardSetupHost;
 struct SiteSurveyEntry;
 struct WizardPageOk;
+namespace net {
+struct KeyedText;
+}
 
 class TForm_Wizard : public QWidget {
     Q_OBJECT
@@ -112,6 +115,9 @@ public:
     // Page 5's OK: name and password to the camera, then the finish window.
     void Button_T5_OKClick();
 
+    // Whether the check of a fixed address before pages 2, 9 and 12 send it is running.
+    bool addressCheckRunning() const { return addressCheckRunning_; }
+
 protected:
     // FormClose: asks "Want_To_Leave" unless a page's OK closes the wizard; Cancel refuses the
     // closing. Every close asks again.
@@ -122,6 +128,13 @@ private:
     void loadBackgrounds();
     void connectSettingsPages();
     void finishSettingsPage(const WizardPageOk& ok);
+    // The address check of wizard_address_check.cpp: `send` runs at once when the page's
+    // choice is DHCP or its address needs no check, else once the address proves free or the
+    // user chooses to use it anyway; after No the address edit has the focus, its text selected.
+    void sendWhenAddressFree(const RadioPair& radios, const AddressEdits& edits,
+                             const std::function<void()>& send);
+    bool askUseAddressAnyway(const net::KeyedText& statement);
+    void cancelAddressCheck();
     void connectProgressPages();
     void sendRequest(WizardRequest request);
     QString textOf(const WizardText& text) const;
@@ -131,6 +144,7 @@ private:
     void showWaitEnd(const WaitEnd& end);
     WizardTickInput tickInput() const;
     void cancelNetworkSetup();
+    void startManualConfigTest();
     void connectWirelessPages();
     void clearWirelessChoice();
     void askForSurvey();
@@ -148,6 +162,8 @@ private:
     WizardHost* host_ = nullptr;
     WizardSetupHost* setupHost_ = nullptr;
     WizardAddressPages addressPages_{pages_};
+    int addressCheckAttempt_ = 0; // a check's end counts only while this is unchanged
+    bool addressCheckRunning_ = false;
 };
 
 } // namespace vistrel

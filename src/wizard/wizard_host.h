@@ -5,9 +5,11 @@
 #include "config/camera_configuration.h"
 #include "config/settings_confirmation.h"
 #include "config/warning.h"
+#include "net/address_conflict.h"
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -30,6 +32,14 @@ public:
     virtual void RestartSearch() = 0;
     // Opens the selected camera's web page.
     virtual void Image_BrowserClick() = 0;
+
+    // The check whether the fixed address the selected camera is to get is already used by
+    // another camera or device, as work that holds copies of what it needs and runs off the GUI
+    // thread; empty when the address needs no check, being the one the camera has.
+    virtual std::function<net::AddressConflict()> addressUseCheck(const Ipv4Address& address) = 0;
+    // The question whether to use such an address anyway, after the statement who uses it:
+    // true after Yes.
+    virtual bool askUseAddressAnyway(const QString& statement) = 0;
 
     // A check's warning in the message box, titled "Warning".
     virtual void showWarning(const Warning& warning) = 0;

@@ -242,6 +242,12 @@ void TForm_Wizard::Button_T9_NextClick() {
     if (!host_) {
         return;
     }
+    const ManualConfigPage& page = pages_.manualConfig;
+    sendWhenAddressFree(page.radios, page.edits, [this] { startManualConfigTest(); });
+}
+
+// Page 9's addresses to the camera and the test of its connection with them.
+void TForm_Wizard::startManualConfigTest() {
     ManualConfigPage& page = pages_.manualConfig;
     const AddressTexts typed = textsOf(page.edits);
     CameraConfiguration& config = host_->configuration();

@@ -66,9 +66,12 @@ void TForm_Wizard::Button_T2_OKClick() {
     if (!host_) {
         return;
     }
-    finishSettingsPage(confirmNetworkPage(host_->configuration(),
-                                          addressTextsOf(pages_.network.edits),
-                                          host_->loginPassword(), host_->cameraRowSelected()));
+    const NetworkPage& page = pages_.network;
+    sendWhenAddressFree(page.radios, page.edits, [this] {
+        finishSettingsPage(confirmNetworkPage(host_->configuration(),
+                                              addressTextsOf(pages_.network.edits),
+                                              host_->loginPassword(), host_->cameraRowSelected()));
+    });
 }
 
 void TForm_Wizard::TntButton_T12_OKClick() {
@@ -76,9 +79,12 @@ void TForm_Wizard::TntButton_T12_OKClick() {
         return;
     }
     const OldNetworkPage& page = pages_.oldNetwork;
-    finishSettingsPage(confirmOldNetworkPage(host_->configuration(), addressTextsOf(page.edits),
-                                             nameTextsOf(page.account), host_->loginPassword(),
-                                             host_->cameraRowSelected()));
+    sendWhenAddressFree(page.radios, page.edits, [this] {
+        const OldNetworkPage& sent = pages_.oldNetwork;
+        finishSettingsPage(confirmOldNetworkPage(host_->configuration(), addressTextsOf(sent.edits),
+                                                 nameTextsOf(sent.account), host_->loginPassword(),
+                                                 host_->cameraRowSelected()));
+    });
 }
 
 // Whatever the confirm did, the camera may have moved: search again and close without asking.
@@ -95,6 +101,7 @@ void TForm_Wizard::finishSettingsPage(const WizardPageOk& ok) {
 
 // The message dialog that asks is always on top already, so it shows above the wizard.
 void TForm_Wizard::Button_T1_CancelClick() {
+    cancelAddressCheck();
     state_.AskBeforeClose = true;
     close();
 }
@@ -118,6 +125,7 @@ void TForm_Wizard::RadioButton_T2_IPClick() {
 }
 
 void TForm_Wizard::closeEvent(QCloseEvent* event) {
+    cancelAddressCheck(); // a close, even one the user takes back, sends nothing
     std::uint8_t dialogResult = 1;
     if (state_.AskBeforeClose && host_) {
         dialogResult = host_->AskOkCancel(host_->wizardText(language_keys::kWantToLeave),

@@ -119,7 +119,10 @@ private slots:
         for (std::size_t i = 0; i < page.edits.size(); ++i) {
             page.edits[i]->setText(addresses[static_cast<qsizetype>(i)]);
         }
-        QVERIFY(test::ModalAnswers().run([&] { QTest::mouseClick(page.ok, Qt::LeftButton); }));
+        QVERIFY(test::ModalAnswers().run([&] {
+            QTest::mouseClick(page.ok, Qt::LeftButton);
+            finishAddressCheck();
+        }));
         QVERIFY(!wizard.isVisible());
 
         QTRY_COMPARE_WITH_TIMEOUT(

@@ -309,7 +309,10 @@ private slots:
         if (!warningKey.isEmpty()) {
             answers.then(form->messageBox(), acknowledge(shown));
         }
-        QVERIFY(answers.run([&] { QTest::mouseClick(wizard.pages().network.ok, Qt::LeftButton); }));
+        QVERIFY(answers.run([&] {
+            QTest::mouseClick(wizard.pages().network.ok, Qt::LeftButton);
+            finishAddressCheck();
+        }));
 
         if (!warningKey.isEmpty()) {
             QCOMPARE(shown, text(warningKey.toLatin1().constData()));

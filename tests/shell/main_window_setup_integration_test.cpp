@@ -224,7 +224,10 @@ private slots:
         for (std::size_t i = 0; i < page.edits.size(); ++i) {
             page.edits[i]->setText(typed[static_cast<qsizetype>(i)]);
         }
-        QVERIFY(test::ModalAnswers().run([&] { QTest::mouseClick(page.next, Qt::LeftButton); }));
+        QVERIFY(test::ModalAnswers().run([&] {
+            QTest::mouseClick(page.next, Qt::LeftButton);
+            finishAddressCheck();
+        }));
         // The long record proved the factory password, so the camera took the address.
         QTRY_COMPARE_WITH_TIMEOUT(
             cameras.lastLogLineOf(QStringLiteral("0x0003")).value(QStringLiteral("verdict")),

@@ -93,8 +93,10 @@ private:
             pages().manualConfig.edits[i]->setText(typed[static_cast<qsizetype>(i)]);
         }
         requests.sent.clear();
-        QVERIFY(test::ModalAnswers().run(
-            [&] { QTest::mouseClick(pages().manualConfig.next, Qt::LeftButton); }));
+        QVERIFY(test::ModalAnswers().run([&] {
+            QTest::mouseClick(pages().manualConfig.next, Qt::LeftButton);
+            finishAddressCheck();
+        }));
     }
 
     // Page 7 as page 6's OK leaves it: Next usable, the countdown, results and Cancel hidden.

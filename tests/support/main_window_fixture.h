@@ -37,10 +37,16 @@ public:
 
     RecordingSender requests; // what the finder sent, unless it runs on the network
     std::unique_ptr<TMainForm> form;
+    // Who uses a fixed address about to be sent; by default nobody, without probing.
+    TMainForm::AddressUseCheck addressUse = [](const net::AddressConflictInputs&) {
+        return net::AddressConflict(net::AddressUse::Free);
+    };
 
     void start(FinderStart how = {}) {
         requests.sent.clear();
         form = std::make_unique<TMainForm>(how.network ? nullptr : &requests);
+        form->setAddressUseCheck(
+            [this](const net::AddressConflictInputs& inputs) { return addressUse(inputs); });
         form->Form_OnCreate();
         form->show();
         if (how.timersByTest) {
@@ -63,6 +69,9 @@ public:
     }
 
     TForm_Wizard& wizard() { return form->wizard(); }
+    // Waits until the check of a fixed address that an OK started has ended, and with it the
+    // sending or the question that follows.
+    void finishAddressCheck() { QTRY_VERIFY(!form->wizard().addressCheckRunning()); }
     WizardPages& pages() { return form->wizard().pages(); }
 
     // The text of a key in the main window's language section; a missing key fails the test.

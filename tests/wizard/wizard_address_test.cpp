@@ -32,6 +32,10 @@ public:
     void Image_BrowserClick() override { QFAIL("no web page expected"); }
     void showWarning(const Warning&) override { QFAIL("no warning expected"); }
     std::uint8_t AskOkCancel(const QString&, const QString&) override { return 1; }
+    std::function<net::AddressConflict()> addressUseCheck(const Ipv4Address&) override {
+        return nullptr;
+    }
+    bool askUseAddressAnyway(const QString&) override { return false; }
     QString wizardText(std::string_view key) override {
         return QString::fromLatin1(key.data(), static_cast<qsizetype>(key.size()));
     }
