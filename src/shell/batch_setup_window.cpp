@@ -318,6 +318,8 @@ void BatchSetupWindow::showResults() {
         item->setText(kResultColumn, result);
         item->setToolTip(kResultColumn, result);
     }
+    // The captions of another language take other widths, also while the window is hidden.
+    layout()->activate();
 }
 
 // Closing while a batch runs cancels it; the window stays until the camera being worked on is

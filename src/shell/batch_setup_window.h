@@ -33,7 +33,8 @@ public:
     // Lists the cameras, each waiting, and shows the window; while a batch runs the window is
     // only raised.
     void showCameras(std::vector<BatchCamera> cameras);
-    // The rows' texts again, in the current language.
+    // The title and the rows' texts again, in the current language, and the controls laid out
+    // for the captions it gave them.
     void showResults();
 
     bool running() const { return run_.running(); }
