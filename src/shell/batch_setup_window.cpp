@@ -69,7 +69,8 @@ void BatchSetupWindow::buildControls() {
     dhcp_->setChecked(true);
     fixed_ = new QRadioButton(this);
     fixed_->setObjectName(QStringLiteral("Batch_Setup_Fixed"));
-    auto* addressForm = new QFormLayout;
+    // One form, so that the captions of the addresses and the passwords share their column.
+    auto* form = new QFormLayout;
     const char* const addressKeys[] = {"Batch_Setup_First_Address", "Batch_Setup_Netmask",
                                        "Batch_Setup_Gateway", "Batch_Setup_Dns"};
     const char* const editNames[] = {"Edit_Batch_First_Address", "Edit_Batch_Netmask",
@@ -79,7 +80,7 @@ void BatchSetupWindow::buildControls() {
         addresses_[i]->setObjectName(QLatin1String(editNames[i]));
         addresses_[i]->setMaxLength(15);
         new AddressEditValidator(addresses_[i]);
-        addressForm->addRow(label(addressKeys[i]), addresses_[i]);
+        form->addRow(label(addressKeys[i]), addresses_[i]);
     }
     addresses_[1]->setText(QStringLiteral("255.255.255.0"));
 
@@ -88,10 +89,9 @@ void BatchSetupWindow::buildControls() {
     newPasswordWanted_->setObjectName(QStringLiteral("Batch_Setup_New_Password"));
     newPassword_ = passwordEdit("Edit_Batch_New_Password", this);
     confirmation_ = passwordEdit("Edit_Batch_Confirmation", this);
-    auto* passwordForm = new QFormLayout;
-    passwordForm->addRow(label("Batch_Setup_Password"), password_);
-    passwordForm->addRow(newPasswordWanted_, newPassword_);
-    passwordForm->addRow(label("Batch_Setup_Confirm_Password"), confirmation_);
+    form->addRow(label("Batch_Setup_Password"), password_);
+    form->addRow(newPasswordWanted_, newPassword_);
+    form->addRow(label("Batch_Setup_Confirm_Password"), confirmation_);
 
     rows_ = new QTreeWidget(this);
     rows_->setObjectName(QStringLiteral("Batch_Setup_Rows"));
@@ -132,8 +132,7 @@ void BatchSetupWindow::buildControls() {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(dhcp_);
     layout->addWidget(fixed_);
-    layout->addLayout(addressForm);
-    layout->addLayout(passwordForm);
+    layout->addLayout(form);
     layout->addWidget(rows_, 1);
     layout->addLayout(buttons);
 }
