@@ -149,4 +149,27 @@ inline constexpr std::string_view kNoFreeAddress = "No_Free_Address"; // %1
 
 inline constexpr std::array kMoveIntoNetworkKeys{kMoveIntoNetwork, kNoFreeAddress};
 
+// The set-up of several cameras from the main window: the entry of the cards' menu, the title
+// of its window and the results in its table (its controls' captions go by their names).
+inline constexpr std::string_view kBatchSetupMenu = "Batch_Setup_Menu";
+inline constexpr std::string_view kBatchSetupTitle = "Batch_Setup_Title";
+inline constexpr std::string_view kBatchWaiting = "Batch_Result_Waiting";
+inline constexpr std::string_view kBatchWorking = "Batch_Result_Working";
+inline constexpr std::string_view kBatchApplied = "Batch_Result_Applied";
+inline constexpr std::string_view kBatchWrongPassword = "Batch_Result_Wrong_Password";
+inline constexpr std::string_view kBatchRefused = "Batch_Result_Refused";             // %1
+inline constexpr std::string_view kBatchUsedByCamera = "Batch_Result_Used_By_Camera"; // %1
+inline constexpr std::string_view kBatchUsedByDevice = "Batch_Result_Used_By_Device";
+inline constexpr std::string_view kBatchNoFreeAddress = "Batch_Result_No_Free_Address";
+inline constexpr std::string_view kBatchNotBack = "Batch_Result_Not_Back";
+inline constexpr std::string_view kBatchNotFound = "Batch_Result_Not_Found";
+inline constexpr std::string_view kBatchSkipped = "Batch_Result_Skipped";
+
+inline constexpr std::array kBatchSetupKeys{
+    kBatchSetupMenu,    kBatchSetupTitle,    kBatchWaiting, kBatchWorking,
+    kBatchApplied,      kBatchWrongPassword, kBatchRefused, kBatchUsedByCamera,
+    kBatchUsedByDevice, kBatchNoFreeAddress, kBatchNotBack, kBatchNotFound,
+    kBatchSkipped,
+};
+
 } // namespace vistrel::language_keys

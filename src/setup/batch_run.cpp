@@ -3,12 +3,19 @@
 namespace vistrel {
 
 void runBatch(BatchSetup& batch, BatchCameraOperations& operations,
-              const std::function<bool()>& cancelled) {
+              const std::function<bool()>& cancelled, const BatchProgress& progress) {
+    const auto report = [&] {
+        if (progress) {
+            progress(batch);
+        }
+    };
+    report();
     bool cancelling = false;
     while (!batch.finished()) {
         if (!cancelling && cancelled && cancelled()) {
             cancelling = true;
             batch.cancel(); // a camera being followed is followed to its end
+            report();
             continue;
         }
         const BatchStep step = batch.next();
@@ -36,6 +43,7 @@ void runBatch(BatchSetup& batch, BatchCameraOperations& operations,
         case BatchStepKind::Done:
             break;
         }
+        report();
     }
 }
 

@@ -30,9 +30,13 @@ public:
     virtual FollowReply follow(const BatchRow& row) = 0;
 };
 
+// Told the batch before its first step and after every step, so that a window can show each
+// row's result and the row being worked on (next().row while not finished).
+using BatchProgress = std::function<void(const BatchSetup& batch)>;
+
 // Runs every step to the end. `cancelled` is asked before each step; once it says yes the
 // batch is cancelled.
 void runBatch(BatchSetup& batch, BatchCameraOperations& operations,
-              const std::function<bool()>& cancelled = {});
+              const std::function<bool()>& cancelled = {}, const BatchProgress& progress = {});
 
 } // namespace vistrel

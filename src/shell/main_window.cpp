@@ -12,6 +12,7 @@
 #include "platform/data_paths.h"
 #include "platform/freed_memory.h"
 #include "probe/system_check.h"
+#include "shell/batch_setup_window.h"
 #include "shell/message_windows/form_finish.h"
 #include "shell/message_windows/form_waiting.h"
 #include "shell/message_windows/message_box_wchar.h"
@@ -62,6 +63,9 @@ TMainForm::TMainForm(DatagramSender* sender)
     language_.setWindows({.searchImage = TntImage_Search_, .setImage = TntImage_Set_});
     language_.setCameraListRepaint([this] {
         ListBox_IPCAM_->redraw();
+        if (batchSetupWindow_) {
+            batchSetupWindow_->showResults(); // its table's texts, in the new language
+        }
         if (noAnswerShown_) {
             showNoCameraAnswered(); // again, in the new language
         }
@@ -119,6 +123,9 @@ void TMainForm::buildControls() {
     connect(ListBox_IPCAM_, &CameraCardList::cardBodyPressed, this, &TMainForm::onCardBodyPressed);
     connect(ListBox_IPCAM_, &CameraCardList::previewSquareReleased, this,
             &TMainForm::onPreviewSquareReleased);
+    CardPopupMenu_ = new QMenu(this);
+    CardPopupMenu_->setObjectName(QStringLiteral("CardPopupMenu"));
+    connect(ListBox_IPCAM_, &CameraCardList::contextMenuRequested, this, &TMainForm::openCardMenu);
     ListBox_IPCAM_->setLabelProvider([this] { return cardLabels(); });
 
     TntComboBox_Lang_ = new QComboBox(this);

@@ -36,6 +36,7 @@
 
 namespace vistrel {
 
+class BatchSetupWindow;
 class DiagnosisWindow;
 class MessageWindows;
 class TForm_Finish;
@@ -123,6 +124,7 @@ public:
     TForm_Preview& previewWindow();
     TForm_Waiting& waitingWindow();
     TForm_Finish& finishWindow();
+    BatchSetupWindow& batchSetupWindow();
 
     // Why no camera answered (main_window_diagnosis.cpp): a search that has no camera after
     // kNoAnswerMilliseconds shows a line saying so in the empty list, whose link opens the
@@ -144,7 +146,16 @@ public:
     // pause, the search starting again meanwhile.
     void handOverToPreview(bool withReachabilityCheck, const std::function<void()>& closeWindow);
 
-    // The main window and the seven secondary windows, those not built yet built now.
+    // The cards' menu (main_window_context_menu.cpp): filled afresh for the selected cards each
+    // time it opens, and opened where the list asks.
+    void fillCardMenu(QMenu& menu);
+    void openCardMenu(QPoint globalPosition);
+    QMenu& cardMenu() { return *CardPopupMenu_; }
+    // The set-up of the selected cameras, in its window; the cameras are searched again when it
+    // ends, so that their cards show their new addresses.
+    void openBatchSetup();
+
+    // The main window and the eight secondary windows, those not built yet built now.
     std::vector<QWidget*> allWindows();
 
     // SetupHandOver: what the message windows' OK buttons act on.
@@ -284,6 +295,7 @@ private:
     QComboBox* TntComboBox_Lang_ = nullptr;
     QSystemTrayIcon* TrayIcon_ = nullptr;
     QMenu* Main_TntPopupMenu_ = nullptr;
+    QMenu* CardPopupMenu_ = nullptr;
     std::function<bool()> startDrag_;
     std::function<bool(const QUrl&)> openUrl_;
     AddressUseCheck addressUseCheck_ = systemAddressUseCheck;
@@ -302,6 +314,7 @@ private:
     std::unique_ptr<TForm_Finish> TForm_Finish_;
     std::unique_ptr<MessageWindows> messages_;
     std::unique_ptr<DiagnosisWindow> diagnosisWindow_;
+    std::unique_ptr<BatchSetupWindow> batchSetupWindow_;
     LanguageState language_;
 };
 

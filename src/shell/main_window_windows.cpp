@@ -5,6 +5,7 @@
 
 #include "camhttp/windows/form_login.h"
 #include "camhttp/windows/form_preview.h"
+#include "shell/batch_setup_window.h"
 #include "shell/main_window.h"
 #include "shell/message_windows/form_finish.h"
 #include "shell/message_windows/form_waiting.h"
@@ -74,6 +75,19 @@ TForm_Finish& TMainForm::finishWindow() {
     return *TForm_Finish_;
 }
 
+BatchSetupWindow& TMainForm::batchSetupWindow() {
+    if (!batchSetupWindow_) {
+        batchSetupWindow_ = std::make_unique<BatchSetupWindow>([this] {
+            const QString& section = language_.languageSection();
+            return section.isEmpty() ? QStringLiteral("English") : section;
+        });
+        connect(batchSetupWindow_.get(), &BatchSetupWindow::batchFinished, this,
+                &TMainForm::RestartSearch);
+        language_.addWindows({.batchSetup = batchSetupWindow_.get()});
+    }
+    return *batchSetupWindow_;
+}
+
 MessageWindows& TMainForm::messages() {
     if (!messages_) {
         messages_ =
@@ -83,8 +97,15 @@ MessageWindows& TMainForm::messages() {
 }
 
 std::vector<QWidget*> TMainForm::allWindows() {
-    return {this,      &loginDialog(),   &messageBox(),    &messageDialog(),
-            &wizard(), &previewWindow(), &waitingWindow(), &finishWindow()};
+    return {this,
+            &loginDialog(),
+            &messageBox(),
+            &messageDialog(),
+            &wizard(),
+            &previewWindow(),
+            &waitingWindow(),
+            &finishWindow(),
+            &batchSetupWindow()};
 }
 
 } // namespace vistrel

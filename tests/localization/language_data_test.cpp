@@ -40,6 +40,7 @@ std::vector<std::string_view> namedKeys() {
     keys.insert(keys.end(), kDiagnosisKeys.begin(), kDiagnosisKeys.end());
     keys.insert(keys.end(), kAddressConflictKeys.begin(), kAddressConflictKeys.end());
     keys.insert(keys.end(), kMoveIntoNetworkKeys.begin(), kMoveIntoNetworkKeys.end());
+    keys.insert(keys.end(), kBatchSetupKeys.begin(), kBatchSetupKeys.end());
     keys.insert(keys.end(), warning_keys::kAll.begin(), warning_keys::kAll.end());
     return keys;
 }

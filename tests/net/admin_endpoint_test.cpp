@@ -1,6 +1,7 @@
 // The finder's UDP endpoint over real sockets: its thread hears a burst while the GUI thread is
 // busy and hands it over in few slices, the first one small, in arrival order, with where each
-// reply arrived; a datagram to a camera goes back out of that interface. Runs inside the private
+// reply arrived; a datagram to a camera goes back out of that interface; a second endpoint of
+// the same process, on another thread, hears the cameras too. Runs inside the private
 // network namespace of scripts/netns, where everything arrives on loopback.
 
 #include "net/admin_endpoint.h"
@@ -12,6 +13,8 @@
 
 #include <QTest>
 #include <QThread>
+#include <atomic>
+#include <memory>
 
 namespace vistrel {
 
@@ -94,6 +97,46 @@ private slots:
         QVERIFY(peer.broadcast(cameraReply(2), kAdminPort));
         QTRY_COMPARE_WITH_TIMEOUT(cameras, 1, 3000);
         QCOMPARE(endpoint.receiveCounts().tooLong, 1);
+    }
+
+    // The set-up of several cameras talks through an endpoint of its own on a thread of its
+    // own, beside the main window's: a camera's reply, a broadcast, reaches both, each endpoint
+    // handing it to the thread it was made on.
+    void twoEndpointsOfOneProcessBothHearACamera() {
+        AdminEndpoint window;
+        int heardByWindow = 0;
+        window.setBatchHandler([&](net::ReplyBatch batch) { heardByWindow += int(batch.size()); });
+        QVERIFY(window.bind());
+        QThread worker;
+        worker.start();
+        QObject onWorker;
+        onWorker.moveToThread(&worker);
+        std::unique_ptr<AdminEndpoint> batchEndpoint;
+        std::atomic<int> heardByWorker{0};
+        std::atomic<bool> handedToWorker{true};
+        bool bound = false;
+        QMetaObject::invokeMethod(
+            &onWorker,
+            [&] {
+                batchEndpoint = std::make_unique<AdminEndpoint>();
+                batchEndpoint->setBatchHandler([&](net::ReplyBatch batch) {
+                    handedToWorker = handedToWorker && QThread::currentThread() == &worker;
+                    heardByWorker += int(batch.size());
+                });
+                bound = batchEndpoint->bind();
+            },
+            Qt::BlockingQueuedConnection);
+        QVERIFY(bound);
+
+        test::UdpPeer camera(kAdminPort);
+        QVERIFY(camera.broadcast(cameraReply(5), kAdminPort));
+        QTRY_COMPARE_WITH_TIMEOUT(heardByWindow, 1, 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(heardByWorker.load(), 1, 3000);
+        QVERIFY(handedToWorker);
+        QMetaObject::invokeMethod(
+            &onWorker, [&] { batchEndpoint.reset(); }, Qt::BlockingQueuedConnection);
+        worker.quit();
+        worker.wait();
     }
 
     // After a camera answered on loopback, a datagram to it leaves out of loopback, from

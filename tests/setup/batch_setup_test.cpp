@@ -236,6 +236,33 @@ TEST(BatchSetup, CancelLetsTheCameraBeingFollowedFinishAndSendsNothingMore) {
     EXPECT_EQ(network.log.back(), "login 2");
 }
 
+// The window shows each row as it goes: told before the first step, after each step and after
+// the cancel, with the row being worked on and the results so far.
+TEST(BatchSetup, TellsItsProgressAfterEveryStep) {
+    ScriptedCameras network;
+    network.cameras[mac(2)].rightPassword = false;
+    BatchSetup batch({camera(1, AddressChange::Dhcp), camera(2, AddressChange::Dhcp),
+                      camera(3, AddressChange::Dhcp)},
+                     {});
+    std::vector<std::string> seen;
+    runBatch(
+        batch, network, [&network] { return network.log.size() == 5; },
+        [&seen](const BatchSetup& progress) {
+            std::string line = progress.finished()
+                                   ? std::string("done")
+                                   : "row " + std::to_string(progress.next().row);
+            for (const BatchRow& row : progress.rows()) {
+                line += " " + std::to_string(static_cast<int>(row.result));
+            }
+            seen.push_back(line);
+        });
+    // Results: 0 waiting, 1 applied, 2 wrong password, 9 skipped.
+    EXPECT_EQ(seen, (std::vector<std::string>{"row 0 0 0 0", "row 0 0 0 0", "row 0 0 0 0",
+                                              "row 0 0 0 0", "row 1 1 0 0", "row 2 1 2 0",
+                                              "done 1 2 9"}));
+    EXPECT_EQ(network.log.size(), 5u); // login, check, write, follow of 1; login of 2
+}
+
 TEST(BatchSetup, ReportsCamerasThatDidNotAnswerOrComeBack) {
     ScriptedCameras network;
     network.cameras[mac(1)].comesBack = false;

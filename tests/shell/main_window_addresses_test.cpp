@@ -12,6 +12,7 @@
 #include "support/settings_reply_fixtures.h"
 
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -274,9 +275,16 @@ private slots:
             return suggestion;
         });
         selectCameraOutsideItsNetwork(stateFive);
+        // The cards' menu, here from the keyboard's menu key, offers it for this card.
+        QTest::keyClick(&form->ListBox_IPCAM(), Qt::Key_Menu);
+        QTRY_VERIFY(form->cardMenu().isVisible());
+        QCOMPARE(form->cardMenu().actions().size(), 1);
+        QAction* move = form->cardMenu().actions().front();
+        QCOMPARE(move->text(), QStringLiteral("Move into this network…"));
+        form->cardMenu().close();
         QVERIFY(test::ModalAnswers()
                     .then(form->loginDialog(), logIn(QStringLiteral("secret")))
-                    .run([&] { form->moveIntoThisNetwork(); }));
+                    .run([&] { move->trigger(); }));
         QTRY_VERIFY(wizard().isVisible());
 
         QCOMPARE(asked.interfaceName, std::string("vst-lan-b"));
@@ -326,6 +334,8 @@ private slots:
         QVERIFY(test::ModalAnswers().run([&] { form->moveIntoThisNetwork(); })); // no login
         QVERIFY(!wizard().isVisible());
         QVERIFY(!suggested);
+        form->fillCardMenu(form->cardMenu());
+        QVERIFY(form->cardMenu().actions().isEmpty()); // nor does its menu offer it
     }
 };
 

@@ -1,6 +1,7 @@
 // The main window on the offscreen platform, with its requests recorded instead of sent.
 
 #include "camhttp/windows/form_preview.h"
+#include "shell/batch_setup_window.h"
 #include "shell/message_windows/form_waiting.h"
 #include "shell/message_windows/message_dialog_wchar.h"
 #include "support/datagram_fixtures.h"
@@ -284,7 +285,7 @@ private slots:
     void secondaryWindowsAreBuiltAtFirstUseInTheLanguageChosen() {
         const char* const names[] = {"Form_Login",  "Message_Box_Wchar", "Message_Dialog_Wchar",
                                      "Form_Wizard", "Form_Preview",      "Form_Waiting",
-                                     "Form_Finish"};
+                                     "Form_Finish", "Form_Batch_Setup"};
         const auto topLevel = [](const char* name) -> QWidget* {
             for (QWidget* window : QApplication::topLevelWidgets()) {
                 if (window->objectName() == QLatin1String(name)) {
@@ -311,6 +312,7 @@ private slots:
               "Button_Message_Dialog_Cancel");
         shows(form->wizard(), "TntLabel_T1_Title", "TntLabel_T1_Title");
         shows(form->waitingWindow(), "TntLabel_Wait", "Search");
+        shows(form->batchSetupWindow(), "Batch_Setup_Start", "Batch_Setup_Start");
         form->allWindows();
         for (const char* name : names) {
             QVERIFY2(topLevel(name) && !topLevel(name)->isVisible(), name);

@@ -4,6 +4,7 @@
 #include "discovery/views/card_list_accessibility.h"
 
 #include <QAccessible>
+#include <QContextMenuEvent>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -132,6 +133,9 @@ void CameraCardList::setCount(int count) {
     }
     if (currentIndex_ >= count_) {
         currentIndex_ = -1;
+        if (selected_.size() <= 1) {
+            selected_.clear(); // a single selection goes with its card, as the list's own does
+        }
     }
     updateScrollRange();
     placeEmptyListNote();
@@ -139,9 +143,79 @@ void CameraCardList::setCount(int count) {
 }
 
 void CameraCardList::setCurrentIndex(int index, bool scrollIntoView) {
+    const std::string before = captionOf(currentIndex_);
     currentIndex_ = (index >= 0 && index < count_) ? index : -1;
+    const std::string now = captionOf(currentIndex_);
+    // Re-sorting keeps the same card current; only another card takes a single selection.
+    if (selected_.size() <= 1 && now != before) {
+        selected_.clear();
+        if (!now.empty()) {
+            selected_.insert(now);
+        }
+    }
     if (scrollIntoView) {
         scrollTo(currentIndex_);
+    }
+    redraw();
+}
+
+std::string CameraCardList::captionOf(int index) const {
+    // An index with no entry behind it has no camera.
+    return index >= 0 && index < count_ && index < list_.rowCount() ? list_.row(index).caption()
+                                                                    : std::string();
+}
+
+bool CameraCardList::isSelected(int index) const {
+    const std::string caption = captionOf(index);
+    return !caption.empty() && selected_.contains(caption);
+}
+
+std::vector<int> CameraCardList::selectedIndices() const {
+    std::vector<int> indices;
+    for (int index = 0; index < count_; ++index) {
+        if (isSelected(index)) {
+            indices.push_back(index);
+        }
+    }
+    return indices;
+}
+
+void CameraCardList::selectOnly(int index) {
+    selected_.clear();
+    anchor_ = captionOf(index);
+    if (!anchor_.empty()) {
+        selected_.insert(anchor_);
+    }
+    setCurrentIndex(index);
+}
+
+void CameraCardList::toggleSelected(int index) {
+    const std::string caption = captionOf(index);
+    if (caption.empty()) {
+        return;
+    }
+    if (!selected_.erase(caption)) {
+        selected_.insert(caption);
+    }
+    redraw();
+}
+
+// From the last card clicked plainly (or the current one, or this one when neither is listed)
+// to this one.
+void CameraCardList::selectRangeTo(int index) {
+    if (captionOf(index).empty()) {
+        return;
+    }
+    int from = -1;
+    for (int other = 0; other < count_ && !anchor_.empty(); ++other) {
+        from = captionOf(other) == anchor_ ? other : from;
+    }
+    if (from < 0) {
+        from = currentIndex_ >= 0 ? currentIndex_ : index;
+    }
+    selected_.clear();
+    for (int between = std::min(from, index); between <= std::max(from, index); ++between) {
+        selected_.insert(captionOf(between));
     }
     redraw();
 }
@@ -180,7 +254,7 @@ void CameraCardList::paintEvent(QPaintEvent* event) {
         if (index >= list_.rowCount() || !rect.intersects(event->rect())) {
             continue;
         }
-        const CardMarks marks{index == currentIndex_, !list_.row(index).inSubnet};
+        const CardMarks marks{isSelected(index), !list_.row(index).inSubnet};
         painter.drawImage(rect.topLeft(),
                           composeCard(list_.entry(index), pictures_, lineLabels, font(),
                                       rect.size(), marks, viewport()->devicePixelRatioF()));
@@ -198,27 +272,44 @@ void CameraCardList::mousePressEvent(QMouseEvent* event) {
     if (index < 0 || event->button() != Qt::LeftButton) {
         return; // a press below the last card has no card to act on
     }
+    if (event->modifiers() & Qt::ControlModifier) {
+        toggleSelected(index);
+        return;
+    }
+    if (event->modifiers() & Qt::ShiftModifier) {
+        selectRangeTo(index);
+        return;
+    }
     const QPoint at = event->position().toPoint();
     const CardRect card = toCardRect(itemRect(index));
     if (cardBody(card).contains(at.x(), at.y()) && !previewSquare(card).contains(at.x(), at.y())) {
         emit cardBodyPressed(index);
     }
-    setCurrentIndex(index);
+    selectOnly(index);
     emit clicked();
 }
+
+namespace {
+
+// Ctrl and Shift make a click one on the selection alone.
+bool choosing(const QMouseEvent& event) {
+    return event.modifiers() & (Qt::ControlModifier | Qt::ShiftModifier);
+}
+
+} // namespace
 
 void CameraCardList::pressPreviewSquare(int index) {
     if (index < 0 || index >= count_) {
         return;
     }
-    setCurrentIndex(index);
+    selectOnly(index);
     emit clicked();
     emit previewSquareReleased(index);
 }
 
 void CameraCardList::mouseReleaseEvent(QMouseEvent* event) {
     const int index = indexAt(event->position().toPoint());
-    if (index < 0 || event->button() != Qt::LeftButton) {
+    if (index < 0 || event->button() != Qt::LeftButton || choosing(*event)) {
         return;
     }
     const QPoint at = event->position().toPoint();
@@ -228,12 +319,22 @@ void CameraCardList::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void CameraCardList::mouseDoubleClickEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && indexAt(event->position().toPoint()) >= 0) {
+    if (event->button() == Qt::LeftButton && !choosing(*event) &&
+        indexAt(event->position().toPoint()) >= 0) {
         emit doubleClicked();
     }
 }
 
 void CameraCardList::keyPressEvent(QKeyEvent* event) {
+    const bool shift = event->modifiers() & Qt::ShiftModifier;
+    if (event->key() == Qt::Key_Menu || (event->key() == Qt::Key_F10 && shift)) {
+        requestMenuFromKeyboard();
+        return;
+    }
+    if (event->key() == Qt::Key_Space && (event->modifiers() & Qt::ControlModifier)) {
+        toggleSelected(currentIndex_);
+        return;
+    }
     const int pageStep = std::max(1, viewport()->height() / kItemHeight);
     int target = currentIndex_;
     switch (event->key()) {
@@ -260,9 +361,33 @@ void CameraCardList::keyPressEvent(QKeyEvent* event) {
         return;
     }
     if (target != currentIndex_ && target >= 0) {
-        setCurrentIndex(target);
+        selectOnly(target);
         emit clicked();
     }
+}
+
+// The menu key and Shift+F10 come here as keys, on every platform; the context menu event some
+// platforms add for the menu key is left alone, so that the menu opens once.
+void CameraCardList::contextMenuEvent(QContextMenuEvent* event) {
+    if (event->reason() == QContextMenuEvent::Keyboard) {
+        event->ignore();
+        return;
+    }
+    // A right click on a card outside the selection selects that card, as a left click does.
+    const int index = indexAt(event->pos());
+    if (index >= 0 && !isSelected(index)) {
+        selectOnly(index);
+        emit clicked();
+    }
+    emit contextMenuRequested(event->globalPos());
+}
+
+void CameraCardList::requestMenuFromKeyboard() {
+    const QRect card = itemRect(currentIndex_);
+    const QPoint at = currentIndex_ >= 0 && viewport()->rect().intersects(card)
+                          ? card.center()
+                          : viewport()->rect().topLeft();
+    emit contextMenuRequested(viewport()->mapToGlobal(at));
 }
 
 void CameraCardList::resizeEvent(QResizeEvent* event) {

@@ -5,6 +5,12 @@
 // list's own selection handling, as the main window's list hook needs them. Assistive tools see
 // the cards and their preview squares (card_list_accessibility.h). A card may carry a warning,
 // shown as its tooltip and told to assistive tools; an empty list may show a line with a link.
+//
+// Several cards may be selected: Ctrl+click (or Ctrl+Space) toggles a card and Shift+click
+// selects the cards from the last plainly clicked one, without making either the current card
+// or running the selection. The selected cards are kept by MAC, so that a search, which empties
+// the list, gives them back as their cameras answer again. A plain click or a move of the
+// current card by the arrows selects that card alone, as a list of one selection does.
 
 #include "discovery/camera_list.h"
 #include "discovery/views/card_painter.h"
@@ -13,6 +19,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <functional>
+#include <set>
+#include <string>
+#include <vector>
 
 namespace vistrel {
 
@@ -44,9 +53,15 @@ public:
     int count() const { return count_; }
     void setCount(int count);
     int currentIndex() const { return currentIndex_; }
-    // Selects a card; scrolls it into view unless told not to (the list re-sorting under the
-    // user's eyes must not move the view).
+    // Makes a card the current one; scrolls it into view unless told not to (the list
+    // re-sorting under the user's eyes must not move the view). While no more than one card is
+    // selected, the selection follows the current card; several selected cards stay selected.
     void setCurrentIndex(int index, bool scrollIntoView = true);
+
+    // The selection: whether the card at an index is drawn selected, and the indices of the
+    // selected cards the list holds now, in list order.
+    bool isSelected(int index) const;
+    std::vector<int> selectedIndices() const;
 
     int indexAt(QPoint viewportPosition) const; // -1 below the last card
     QRect itemRect(int index) const;            // in viewport coordinates
@@ -64,6 +79,8 @@ signals:
     void clicked(); // a click changed or confirmed the selection
     void doubleClicked();
     void emptyListLinkActivated();
+    // A right click, the menu key or Shift+F10 asks for the cards' menu at this point.
+    void contextMenuRequested(QPoint globalPosition);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -74,11 +91,18 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
     bool viewportEvent(QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void updateScrollRange();
     void scrollTo(int index);
     void placeEmptyListNote();
+    std::string captionOf(int index) const;
+    // A plain click or move: this card alone is selected and becomes the current one.
+    void selectOnly(int index);
+    void toggleSelected(int index);
+    void selectRangeTo(int index);
+    void requestMenuFromKeyboard();
 
     const CameraList& list_;
     CardPictures pictures_;
@@ -89,6 +113,8 @@ private:
     QPushButton* emptyListLink_ = nullptr;
     int count_ = 0;
     int currentIndex_ = -1;
+    std::set<std::string> selected_; // MACs of the selected cards
+    std::string anchor_;             // MAC of the last card clicked plainly
 };
 
 } // namespace vistrel

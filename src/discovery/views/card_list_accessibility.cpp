@@ -118,8 +118,8 @@ public:
         QAccessible::State state;
         state.selectable = true;
         state.focusable = true;
-        state.selected = isValid() && list_->currentIndex() == index_;
-        state.focused = state.selected && list_->hasFocus();
+        state.selected = isValid() && list_->isSelected(index_);
+        state.focused = isValid() && list_->currentIndex() == index_ && list_->hasFocus();
         state.invisible = !isValid();
         return state;
     }
@@ -169,6 +169,12 @@ public:
         }
     }
 
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.multiSelectable = true;
+        state.extSelectable = true;
+        return state;
+    }
     int childCount() const override { return list()->count(); }
     QAccessibleInterface* child(int index) const override {
         if (index < 0 || index >= childCount()) {

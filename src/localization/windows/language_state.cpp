@@ -81,7 +81,7 @@ void addControlCaption(Captions& captions, QWidget* control, bool buttonFace) {
                         }});
 }
 
-// The four column headers of the site-survey list: "<name>.Columns[n]".
+// The four column headers of the site-survey list and of the batch table: "<name>.Columns[n]".
 void addColumnCaptions(Captions& captions, QWidget* view) {
     for (int column = 0; column < 4; ++column) {
         captions.push_back(
@@ -175,6 +175,27 @@ void addDialogsCaptions(Captions& captions, const LanguageWindows& windows) {
                       {.labels = false, .buttons = true, .buttonFace = true});
 }
 
+// The set-up of several cameras: its title, and its captions and table columns named by their
+// keys, which all begin with the window's prefix.
+void addBatchSetupCaptions(Captions& captions, QWidget* window) {
+    if (!window) {
+        return;
+    }
+    captions.push_back({keyName(language_keys::kBatchSetupTitle),
+                        [window](const QString& text) { window->setWindowTitle(text); }});
+    const QString prefix = QStringLiteral("Batch_Setup_");
+    for (QWidget* control : window->findChildren<QWidget*>()) {
+        if (!control->objectName().startsWith(prefix)) {
+            continue;
+        }
+        if (qobject_cast<QTreeWidget*>(control)) {
+            addColumnCaptions(captions, control);
+        } else if (qobject_cast<QLabel*>(control) || qobject_cast<QAbstractButton*>(control)) {
+            addControlCaption(captions, control, false);
+        }
+    }
+}
+
 void addHint(Captions& captions, QWidget* target, std::string_view key) {
     if (target) {
         captions.push_back(
@@ -234,6 +255,7 @@ void LanguageState::ApplyLanguage(const QString& section) {
     Captions secondary;
     addWizardCaptions(secondary, windows_.wizard);
     addWaitingCaption(secondary, windows_.waiting);
+    addBatchSetupCaptions(secondary, windows_.batchSetup);
     if (languageApplied_) {
         addDialogsCaptions(secondary, windows_);
         dialogsRetexted_ = true;
@@ -262,12 +284,14 @@ void LanguageState::addWindows(const LanguageWindows& windows) {
     take(windows_.searchImage, windows.searchImage);
     take(windows_.setImage, windows.setImage);
     take(windows_.trayCloseItem, windows.trayCloseItem);
+    take(windows_.batchSetup, windows.batchSetup);
     if (!languageApplied_) {
         return;
     }
     Captions added;
     addWizardCaptions(added, windows.wizard);
     addWaitingCaption(added, windows.waiting);
+    addBatchSetupCaptions(added, windows.batchSetup);
     if (dialogsRetexted_) {
         addDialogsCaptions(added, windows);
     }
@@ -284,6 +308,7 @@ QStringList LanguageState::captionKeys() const {
     Captions captions;
     addWizardCaptions(captions, windows_.wizard);
     addWaitingCaption(captions, windows_.waiting);
+    addBatchSetupCaptions(captions, windows_.batchSetup);
     addDialogsCaptions(captions, windows_);
     addMainWindowCaptions(captions, windows_);
     QStringList keys;

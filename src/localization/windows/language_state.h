@@ -27,6 +27,7 @@ struct LanguageWindows {
     QPointer<QWidget> searchImage = nullptr;   // TntImage_Search of the main window: its tool tip
     QPointer<QWidget> setImage = nullptr;      // TntImage_Set of the main window: its tool tip
     QPointer<QAction> trayCloseItem = nullptr; // the tray menu's close item
+    QPointer<QWidget> batchSetup = nullptr;    // Form_Batch_Setup
 };
 
 // Process-wide language state, owned by the main window. GUI thread only.

@@ -1,0 +1,336 @@
+#include "shell/batch_setup_window.h"
+
+#include "cli/command_line_options.h"
+#include "localization/language_keys.h"
+#include "localization/windows/localization.h"
+#include "platform/camera_text.h"
+#include "protocol/address_text.h"
+#include "wizard/address_edit_validator.h"
+
+#include <QCloseEvent>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QVBoxLayout>
+
+namespace vistrel {
+
+namespace {
+
+namespace keys = language_keys;
+
+constexpr QSize kWindowSize{640, 520};
+
+std::optional<Ipv4Address> addressIn(const QLineEdit& edit) {
+    return parseDottedDecimal(edit.text().trimmed().toStdString());
+}
+
+// The last address to count up to: the one below the broadcast address of the start's network.
+Ipv4Address lastOfNetwork(const Ipv4Address& start, const Ipv4Address& netmask) {
+    Ipv4Address last{};
+    for (std::size_t octet = 0; octet < last.size(); ++octet) {
+        last[octet] = static_cast<std::uint8_t>(start[octet] | ~netmask[octet]);
+    }
+    if (last[3] > 0 && last > start) {
+        --last[3];
+    }
+    return last;
+}
+
+QLineEdit* passwordEdit(const char* name, QWidget* parent) {
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(QLatin1String(name));
+    edit->setEchoMode(QLineEdit::Password);
+    return edit;
+}
+
+} // namespace
+
+BatchSetupWindow::BatchSetupWindow(std::function<QString()> languageSection, QWidget* parent)
+    : QDialog(parent), languageSection_(std::move(languageSection)),
+      waitMilliseconds_(defaultWaitMilliseconds(Mode::Apply)) {
+    setObjectName(QStringLiteral("Form_Batch_Setup"));
+    resize(kWindowSize);
+    buildControls();
+    connect(&run_, &BatchSetupRun::progressed, this, &BatchSetupWindow::onProgress);
+    connect(&run_, &BatchSetupRun::finished, this, &BatchSetupWindow::onFinished);
+    updateControls();
+}
+
+void BatchSetupWindow::buildControls() {
+    const auto label = [this](const char* key) {
+        auto* caption = new QLabel(this);
+        caption->setObjectName(QLatin1String(key));
+        caption->setTextFormat(Qt::PlainText);
+        return caption;
+    };
+    dhcp_ = new QRadioButton(this);
+    dhcp_->setObjectName(QStringLiteral("Batch_Setup_Dhcp"));
+    dhcp_->setChecked(true);
+    fixed_ = new QRadioButton(this);
+    fixed_->setObjectName(QStringLiteral("Batch_Setup_Fixed"));
+    // One form, so that the captions of the addresses and the passwords share their column.
+    auto* form = new QFormLayout;
+    const char* const addressKeys[] = {"Batch_Setup_First_Address", "Batch_Setup_Netmask",
+                                       "Batch_Setup_Gateway", "Batch_Setup_Dns"};
+    const char* const editNames[] = {"Edit_Batch_First_Address", "Edit_Batch_Netmask",
+                                     "Edit_Batch_Gateway", "Edit_Batch_Dns"};
+    for (std::size_t i = 0; i < addresses_.size(); ++i) {
+        addresses_[i] = new QLineEdit(this);
+        addresses_[i]->setObjectName(QLatin1String(editNames[i]));
+        addresses_[i]->setMaxLength(15);
+        new AddressEditValidator(addresses_[i]);
+        form->addRow(label(addressKeys[i]), addresses_[i]);
+    }
+    addresses_[1]->setText(QStringLiteral("255.255.255.0"));
+
+    password_ = passwordEdit("Edit_Batch_Password", this);
+    newPasswordWanted_ = new QCheckBox(this);
+    newPasswordWanted_->setObjectName(QStringLiteral("Batch_Setup_New_Password"));
+    newPassword_ = passwordEdit("Edit_Batch_New_Password", this);
+    confirmation_ = passwordEdit("Edit_Batch_Confirmation", this);
+    form->addRow(label("Batch_Setup_Password"), password_);
+    form->addRow(newPasswordWanted_, newPassword_);
+    form->addRow(label("Batch_Setup_Confirm_Password"), confirmation_);
+
+    rows_ = new QTreeWidget(this);
+    rows_->setObjectName(QStringLiteral("Batch_Setup_Rows"));
+    rows_->setColumnCount(4);
+    rows_->setRootIsDecorated(false);
+    rows_->setSelectionMode(QAbstractItemView::NoSelection);
+    rows_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    rows_->header()->setStretchLastSection(true);
+
+    status_ = new QLabel(this);
+    status_->setObjectName(QStringLiteral("Label_Batch_Status"));
+    status_->setTextFormat(Qt::PlainText);
+    status_->setWordWrap(true);
+    start_ = new QPushButton(this);
+    start_->setObjectName(QStringLiteral("Batch_Setup_Start"));
+    start_->setDefault(true);
+    cancel_ = new QPushButton(this);
+    cancel_->setObjectName(QStringLiteral("Batch_Setup_Cancel"));
+    close_ = new QPushButton(this);
+    close_->setObjectName(QStringLiteral("Batch_Setup_Close"));
+    for (QLineEdit* edit : addresses_) {
+        connect(edit, &QLineEdit::textChanged, this, &BatchSetupWindow::updateControls);
+    }
+    connect(fixed_, &QRadioButton::toggled, this, &BatchSetupWindow::updateControls);
+    connect(newPasswordWanted_, &QCheckBox::toggled, this, &BatchSetupWindow::updateControls);
+    connect(start_, &QPushButton::clicked, this, &BatchSetupWindow::startBatch);
+    connect(cancel_, &QPushButton::clicked, this, [this] {
+        run_.cancel();
+        cancel_->setEnabled(false);
+    });
+    connect(close_, &QPushButton::clicked, this, &QDialog::close);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(status_, 1);
+    buttons->addWidget(start_);
+    buttons->addWidget(cancel_);
+    buttons->addWidget(close_);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(dhcp_);
+    layout->addWidget(fixed_);
+    layout->addLayout(form);
+    layout->addWidget(rows_, 1);
+    layout->addLayout(buttons);
+}
+
+QString BatchSetupWindow::text(std::string_view key) const {
+    return LookupText(languageSection_(), key);
+}
+
+void BatchSetupWindow::showCameras(std::vector<BatchCamera> cameras) {
+    if (!run_.running()) {
+        batchRows_.clear();
+        for (BatchCamera& camera : cameras) {
+            batchRows_.push_back({std::move(camera), {}, BatchResult::Waiting, {}, {}, {}});
+        }
+        current_ = -1;
+        started_ = false;
+        status_->clear();
+        showResults();
+        updateControls();
+    }
+    setWindowTitle(text(keys::kBatchSetupTitle));
+    show();
+    raise();
+    activateWindow();
+}
+
+// Start needs what the chosen kind of address uses: a start address and a netmask for fixed
+// addresses. A gateway or DNS left empty keeps what each camera has.
+bool BatchSetupWindow::inputComplete() const {
+    if (batchRows_.empty()) {
+        return false;
+    }
+    if (!fixed_->isChecked()) {
+        return true;
+    }
+    return addressIn(*addresses_[0]) && addressIn(*addresses_[1]) &&
+           std::all_of(addresses_.begin() + 2, addresses_.end(), [](const QLineEdit* edit) {
+               return edit->text().trimmed().isEmpty() || addressIn(*edit);
+           });
+}
+
+void BatchSetupWindow::updateControls() {
+    const bool running = run_.running();
+    const bool editable = !running && !started_;
+    dhcp_->setEnabled(editable);
+    fixed_->setEnabled(editable);
+    for (QLineEdit* edit : addresses_) {
+        edit->setEnabled(editable && fixed_->isChecked());
+    }
+    password_->setEnabled(editable);
+    newPasswordWanted_->setEnabled(editable);
+    newPassword_->setEnabled(editable && newPasswordWanted_->isChecked());
+    confirmation_->setEnabled(editable && newPasswordWanted_->isChecked());
+    start_->setEnabled(editable && inputComplete());
+    cancel_->setEnabled(running);
+    close_->setEnabled(!running);
+}
+
+CameraChanges BatchSetupWindow::changes() const {
+    CameraChanges changes;
+    if (!fixed_->isChecked()) {
+        changes.address = AddressChange::Dhcp;
+        return changes;
+    }
+    changes.address = AddressChange::Next;
+    changes.netmask = addressIn(*addresses_[1]);
+    changes.gateway = addressIn(*addresses_[2]);
+    changes.dns = addressIn(*addresses_[3]);
+    return changes;
+}
+
+BatchOptions BatchSetupWindow::options() const {
+    BatchOptions options;
+    if (fixed_->isChecked()) {
+        const Ipv4Address start = addressIn(*addresses_[0]).value_or(Ipv4Address{});
+        const Ipv4Address netmask = addressIn(*addresses_[1]).value_or(Ipv4Address{});
+        options.sequence = AddressSequence{start, std::max(start, lastOfNetwork(start, netmask))};
+    }
+    return options;
+}
+
+void BatchSetupWindow::startBatch() {
+    if (run_.running() || !inputComplete()) {
+        return;
+    }
+    BatchSetupRun::Request request;
+    const CameraChanges asked = changes();
+    for (BatchRow& row : batchRows_) {
+        row.camera.changes = asked;
+        request.cameras.push_back(row.camera);
+    }
+    request.options = options();
+    request.password = SecretText(toCameraText(password_->text()));
+    if (newPasswordWanted_->isChecked()) {
+        request.fresh = PasswordOutcome{SecretText(toCameraText(newPassword_->text())),
+                                        SecretText(toCameraText(confirmation_->text())),
+                                        {}};
+    }
+    request.waitMilliseconds = waitMilliseconds_;
+    started_ = true;
+    status_->clear();
+    run_.start(std::move(request));
+    updateControls();
+}
+
+void BatchSetupWindow::onProgress(const std::vector<BatchRow>& rows, int current) {
+    batchRows_ = rows;
+    current_ = current;
+    showResults();
+}
+
+void BatchSetupWindow::onFinished(bool portUsable) {
+    current_ = -1;
+    if (!portUsable) {
+        status_->setText(text(keys::kHintPortUsed));
+    }
+    showResults();
+    updateControls();
+    emit batchFinished();
+}
+
+QString BatchSetupWindow::addressText(const BatchRow& row) const {
+    const QString before = row.camera.address
+                               ? QString::fromStdString(formatDottedDecimal(*row.camera.address))
+                               : QString();
+    QString after;
+    if (row.asked.address == AddressChange::Dhcp) {
+        after = QStringLiteral("DHCP");
+    } else if (row.asked.ip) {
+        after = QString::fromStdString(formatDottedDecimal(*row.asked.ip));
+    }
+    return after.isEmpty() ? before : before + QStringLiteral(" \u2192 ") + after;
+}
+
+QString BatchSetupWindow::resultText(const BatchRow& row, bool working) const {
+    switch (row.result) {
+    case BatchResult::Waiting:
+        return text(working ? keys::kBatchWorking : keys::kBatchWaiting);
+    case BatchResult::Applied:
+    case BatchResult::Checked:
+        return text(keys::kBatchApplied);
+    case BatchResult::WrongPassword:
+        return text(keys::kBatchWrongPassword);
+    case BatchResult::Refused:
+        return text(keys::kBatchRefused)
+            .arg(row.refusal ? warningText(*row.refusal, languageSection_()) : QString());
+    case BatchResult::AddressInUse:
+        if (row.addressUser && row.addressUser->cameraMac) {
+            return text(keys::kBatchUsedByCamera)
+                .arg(fromCameraText(row.addressUser->cameraName) + QStringLiteral(" (") +
+                     QString::fromStdString(formatMacText(*row.addressUser->cameraMac)) +
+                     QLatin1Char(')'));
+        }
+        return text(keys::kBatchUsedByDevice);
+    case BatchResult::NoFreeAddress:
+        return text(keys::kBatchNoFreeAddress);
+    case BatchResult::NotBack:
+        return text(keys::kBatchNotBack);
+    case BatchResult::NotFound:
+        return text(keys::kBatchNotFound);
+    case BatchResult::Skipped:
+        return text(keys::kBatchSkipped);
+    }
+    return {};
+}
+
+void BatchSetupWindow::showResults() {
+    setWindowTitle(text(keys::kBatchSetupTitle));
+    while (rows_->topLevelItemCount() > static_cast<int>(batchRows_.size())) {
+        delete rows_->takeTopLevelItem(rows_->topLevelItemCount() - 1);
+    }
+    for (std::size_t index = 0; index < batchRows_.size(); ++index) {
+        const BatchRow& row = batchRows_[index];
+        QTreeWidgetItem* item = rows_->topLevelItem(static_cast<int>(index));
+        if (!item) {
+            item = new QTreeWidgetItem(rows_);
+        }
+        item->setText(kMacColumn, QString::fromStdString(formatMacText(row.camera.mac)));
+        item->setText(kNameColumn, fromCameraText(row.camera.name));
+        item->setText(kAddressColumn, addressText(row));
+        const QString result = resultText(row, static_cast<int>(index) == current_);
+        item->setText(kResultColumn, result);
+        item->setToolTip(kResultColumn, result);
+    }
+    // The captions of another language take other widths, also while the window is hidden.
+    layout()->activate();
+}
+
+// Closing while a batch runs cancels it; the window stays until the camera being worked on is
+// done, so that its result is seen.
+void BatchSetupWindow::closeEvent(QCloseEvent* event) {
+    if (run_.running()) {
+        run_.cancel();
+        cancel_->setEnabled(false);
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+}
+
+} // namespace vistrel

@@ -1,0 +1,192 @@
+// Several cards selected in the main window with real clicks: a plain click selects one card
+// and queries its camera as before; Ctrl+click toggles a card and Shift+click selects a range,
+// neither querying anything; the selection of several cards outlives a search by MAC; the
+// cards' menu offers the set-up of the selected cameras, which opens its window with them.
+// Requests are recorded instead of sent.
+
+#include "shell/batch_setup_window.h"
+#include "support/datagram_fixtures.h"
+#include "support/main_window_fixture.h"
+
+#include <QAccessible>
+#include <QContextMenuEvent>
+#include <QMenu>
+
+namespace vistrel {
+
+namespace {
+
+constexpr int kDiscovery = 0x0004;
+
+MacAddress macOf(std::uint8_t id) {
+    return {0x02, 0x56, 0x49, 0x00, 0x20, id};
+}
+
+std::string macText(std::uint8_t id) {
+    return formatMacText(macOf(id));
+}
+
+} // namespace
+
+class CardSelectionTest : public QObject, private test::MainWindowFixture {
+    Q_OBJECT
+
+private:
+    // Cameras 1 to 4 of one state, listed in this order.
+    void listCameras(std::initializer_list<std::uint8_t> ids = {1, 2, 3, 4}) {
+        for (const std::uint8_t id : ids) {
+            test::DiscoveryReplyFields fields;
+            fields.mac = macOf(id);
+            const std::string name = "Camera " + std::to_string(id);
+            fields.name = name;
+            fields.ip = {192, 168, 2, static_cast<std::uint8_t>(10 + id)};
+            form->decodeDatagram(test::discoveryReply(fields));
+        }
+    }
+
+    std::vector<std::string> selectedMacs() const {
+        std::vector<std::string> macs;
+        for (const int index : form->ListBox_IPCAM().selectedIndices()) {
+            macs.push_back(form->cameraList().row(index).caption());
+        }
+        return macs;
+    }
+
+    int indexOf(std::uint8_t id) const {
+        for (int index = 0; index < form->cameraList().rowCount(); ++index) {
+            if (form->cameraList().row(index).caption() == macText(id)) {
+                return index;
+            }
+        }
+        return -1;
+    }
+
+    void click(std::uint8_t id, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::mouseClick(form->ListBox_IPCAM().viewport(), Qt::LeftButton, modifiers,
+                          cardBody(indexOf(id)));
+    }
+
+    // What a right click on the card delivers besides its press and release.
+    void rightClick(std::uint8_t id) {
+        QWidget* viewport = form->ListBox_IPCAM().viewport();
+        const QPoint at = cardBody(indexOf(id));
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
+        QApplication::sendEvent(viewport, &event);
+    }
+
+    std::vector<std::string> macs(std::initializer_list<std::uint8_t> ids) const {
+        std::vector<std::string> texts;
+        for (const std::uint8_t id : ids) {
+            texts.push_back(macText(id));
+        }
+        return texts;
+    }
+
+    int queriesSent() const {
+        return static_cast<int>(requests.sent.size()) - sentCount(kDiscovery);
+    }
+
+private slots:
+    void init() {
+        start();
+        listCameras();
+    }
+    void cleanup() { stop(); }
+
+    void clicksWithCtrlAndShiftChooseCardsWithoutQueryingThem() {
+        click(2);
+        QCOMPARE(selectedMacs(), macs({2}));
+        QCOMPARE(form->configuration().camera.macText, macText(2));
+        const int queries = queriesSent();
+        QCOMPARE(queries, 3); // the selection's three queries
+
+        click(3, Qt::ControlModifier);
+        QCOMPARE(selectedMacs(), macs({2, 3}));
+        click(4, Qt::ShiftModifier); // from the card clicked plainly
+        QCOMPARE(selectedMacs(), macs({2, 3, 4}));
+        click(1, Qt::ShiftModifier);
+        QCOMPARE(selectedMacs(), macs({1, 2}));
+        click(2, Qt::ControlModifier);
+        QCOMPARE(selectedMacs(), macs({1}));
+        QTest::keyClick(&form->ListBox_IPCAM(), Qt::Key_Space, Qt::ControlModifier);
+        QCOMPARE(selectedMacs(), macs({1, 2})); // the current card, toggled back
+        QCOMPARE(queriesSent(), queries);
+        QCOMPARE(form->configuration().camera.macText, macText(2));
+        QCOMPARE(form->ListBox_IPCAM().currentIndex(), indexOf(2));
+
+        click(4);
+        QCOMPARE(selectedMacs(), macs({4}));
+        QCOMPARE(queriesSent(), 2 * queries);
+        QCOMPARE(form->configuration().camera.macText, macText(4));
+    }
+
+    void assistiveToolsSeeEverySelectedCard() {
+        click(1);
+        click(3, Qt::ControlModifier);
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(&form->ListBox_IPCAM());
+        QVERIFY(list && list->state().multiSelectable);
+        for (const std::uint8_t id : {1, 2, 3, 4}) {
+            QCOMPARE(list->child(indexOf(id))->state().selected, id == 1 || id == 3);
+        }
+    }
+
+    // A search empties the list and the cameras come back in another order: several selected
+    // cards stay selected by MAC; one selected card is gone as before.
+    void aSelectionOfSeveralCardsOutlivesASearch() {
+        click(1);
+        click(3, Qt::ControlModifier);
+        click(4, Qt::ControlModifier);
+        form->Image_Search_CameraClick();
+        QCOMPARE(form->ListBox_IPCAM().count(), 0);
+        listCameras({4, 2, 3, 1});
+        QCOMPARE(selectedMacs(), macs({4, 3, 1}));
+
+        click(2);
+        form->Image_Search_CameraClick();
+        listCameras({2, 1});
+        QVERIFY(selectedMacs().empty());
+        QCOMPARE(form->ListBox_IPCAM().currentIndex(), -1);
+    }
+
+    void theCardsMenuOffersTheSetUpOfSeveralSelectedCameras() {
+        click(2);
+        rightClick(2);
+        QVERIFY(form->cardMenu().actions().isEmpty()); // nothing for one camera yet
+        rightClick(1); // a card outside the selection is selected alone, as by a click
+        QCOMPARE(selectedMacs(), macs({1}));
+        QCOMPARE(form->configuration().camera.macText, macText(1));
+
+        click(3, Qt::ShiftModifier);
+        rightClick(2);
+        QCOMPARE(selectedMacs(), macs({1, 2, 3}));
+        QCOMPARE(form->cardMenu().actions().size(), 1);
+        QVERIFY(form->cardMenu().isVisible());
+        form->cardMenu().close();
+        QTest::keyClick(&form->ListBox_IPCAM(), Qt::Key_F10, Qt::ShiftModifier);
+        QTRY_VERIFY(form->cardMenu().isVisible());
+        QAction* setUp = form->cardMenu().actions().front();
+        QCOMPARE(setUp->text(), text("Batch_Setup_Menu"));
+        form->cardMenu().close();
+
+        setUp->trigger();
+        BatchSetupWindow& window = form->batchSetupWindow();
+        QVERIFY(window.isVisible());
+        QCOMPARE(window.windowTitle(), text("Batch_Setup_Title"));
+        QCOMPARE(window.rowsView().topLevelItemCount(), 3);
+        for (int row = 0; row < 3; ++row) {
+            const QTreeWidgetItem* item = window.rowsView().topLevelItem(row);
+            QCOMPARE(item->text(BatchSetupWindow::kMacColumn).toStdString(),
+                     macText(static_cast<std::uint8_t>(row + 1)));
+            QCOMPARE(item->text(BatchSetupWindow::kNameColumn),
+                     QStringLiteral("Camera %1").arg(row + 1));
+            QCOMPARE(item->text(BatchSetupWindow::kAddressColumn),
+                     QStringLiteral("192.168.2.%1").arg(11 + row));
+            QCOMPARE(item->text(BatchSetupWindow::kResultColumn), text("Batch_Result_Waiting"));
+        }
+    }
+};
+
+} // namespace vistrel
+
+QTEST_MAIN(vistrel::CardSelectionTest)
+#include "card_selection_test.moc"
