@@ -3,7 +3,6 @@
 
 #include "localization/language_keys.h"
 #include "localization/windows/localization.h"
-#include "platform/camera_text.h"
 #include "protocol/address_text.h"
 #include "shell/batch_setup_window.h"
 #include "shell/main_window.h"
