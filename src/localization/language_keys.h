@@ -164,12 +164,14 @@ inline constexpr std::string_view kBatchNoFreeAddress = "Batch_Result_No_Free_Ad
 inline constexpr std::string_view kBatchNotBack = "Batch_Result_Not_Back";
 inline constexpr std::string_view kBatchNotFound = "Batch_Result_Not_Found";
 inline constexpr std::string_view kBatchSkipped = "Batch_Result_Skipped";
+// Start refused: the first address (%1) is outside the network (%3) that a camera (%2) answered on.
+inline constexpr std::string_view kBatchFirstAddressOutside = "Batch_First_Address_Outside";
 
 inline constexpr std::array kBatchSetupKeys{
-    kBatchSetupMenu,    kBatchSetupTitle,    kBatchWaiting, kBatchWorking,
-    kBatchApplied,      kBatchWrongPassword, kBatchRefused, kBatchUsedByCamera,
-    kBatchUsedByDevice, kBatchNoFreeAddress, kBatchNotBack, kBatchNotFound,
-    kBatchSkipped,
+    kBatchSetupMenu,    kBatchSetupTitle,          kBatchWaiting, kBatchWorking,
+    kBatchApplied,      kBatchWrongPassword,       kBatchRefused, kBatchUsedByCamera,
+    kBatchUsedByDevice, kBatchNoFreeAddress,       kBatchNotBack, kBatchNotFound,
+    kBatchSkipped,      kBatchFirstAddressOutside,
 };
 
 } // namespace vistrel::language_keys

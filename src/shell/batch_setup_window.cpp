@@ -3,6 +3,8 @@
 #include "cli/command_line_options.h"
 #include "localization/language_keys.h"
 #include "localization/windows/localization.h"
+#include "net/address_conflict.h"
+#include "net/subnet_rule.h"
 #include "platform/camera_text.h"
 #include "protocol/address_text.h"
 #include "wizard/address_edit_validator.h"
@@ -142,8 +144,11 @@ QString BatchSetupWindow::text(std::string_view key) const {
     return LookupText(languageSection_(), key);
 }
 
-void BatchSetupWindow::showCameras(std::vector<BatchCamera> cameras) {
+void BatchSetupWindow::showCameras(std::vector<BatchCamera> cameras,
+                                   std::vector<CameraNetworks> networks) {
     if (!run_.running()) {
+        networks_ = std::move(networks);
+        networks_.resize(cameras.size());
         batchRows_.clear();
         for (BatchCamera& camera : cameras) {
             batchRows_.push_back({std::move(camera), {}, BatchResult::Waiting, {}, {}, {}});
@@ -215,8 +220,32 @@ BatchOptions BatchSetupWindow::options() const {
     return options;
 }
 
+// Counted addresses go to every camera of the selection, so the first one must lie in the
+// network each camera answered on: otherwise a camera would end up outside its network,
+// unreachable. The rest of the count is the batch's to check.
+QString BatchSetupWindow::firstAddressOutsideNetworks() const {
+    if (!fixed_->isChecked()) {
+        return {};
+    }
+    const Ipv4Address first = addressIn(*addresses_[0]).value_or(Ipv4Address{});
+    for (std::size_t i = 0; i < batchRows_.size(); ++i) {
+        if (net::outsideItsNetwork(first, networks_[i])) {
+            const BatchCamera& camera = batchRows_[i].camera;
+            return text(keys::kBatchFirstAddressOutside)
+                .arg(QString::fromStdString(formatDottedDecimal(first)),
+                     QString::fromStdString(net::cameraDescription(camera.name, camera.mac)),
+                     QString::fromStdString(net::networksText(networks_[i])));
+        }
+    }
+    return {};
+}
+
 void BatchSetupWindow::startBatch() {
     if (run_.running() || !inputComplete()) {
+        return;
+    }
+    if (const QString outside = firstAddressOutsideNetworks(); !outside.isEmpty()) {
+        status_->setText(outside); // nothing is sent
         return;
     }
     BatchSetupRun::Request request;

@@ -7,6 +7,7 @@
 // the camera being worked on. The batch runs on a thread of its own (batch_setup_run.h), so
 // the window never freezes. Controls are named by the Language.ini keys of their captions.
 
+#include "net/network_interface.h"
 #include "setup/batch_setup.h"
 #include "shell/batch_setup_run.h"
 
@@ -30,9 +31,13 @@ public:
     // languageSection: the section the window's own texts are looked up in.
     explicit BatchSetupWindow(std::function<QString()> languageSection, QWidget* parent = nullptr);
 
+    // Where a camera answered: the subnets the computer has on that interface; empty when they
+    // are not known.
+    using CameraNetworks = std::vector<net::InterfaceAddress>;
+
     // Lists the cameras, each waiting, and shows the window; while a batch runs the window is
-    // only raised.
-    void showCameras(std::vector<BatchCamera> cameras);
+    // only raised. `networks` go with the cameras, in their order.
+    void showCameras(std::vector<BatchCamera> cameras, std::vector<CameraNetworks> networks = {});
     // The title and the rows' texts again, in the current language, and the controls laid out
     // for the captions it gave them.
     void showResults();
@@ -67,11 +72,13 @@ private:
     QString text(std::string_view key) const;
     QString resultText(const BatchRow& row, bool working) const;
     QString addressText(const BatchRow& row) const;
+    QString firstAddressOutsideNetworks() const;
 
     std::function<QString()> languageSection_;
     BatchSetupRun run_;
     std::vector<BatchRow> batchRows_;
-    int current_ = -1; // the row being worked on
+    std::vector<CameraNetworks> networks_; // of the cameras of batchRows_
+    int current_ = -1;                     // the row being worked on
     bool started_ = false;
     int waitMilliseconds_ = 0;
 

@@ -3,9 +3,12 @@
 
 #include "localization/language_keys.h"
 #include "localization/windows/localization.h"
+#include "net/system_interfaces.h"
 #include "protocol/address_text.h"
 #include "shell/batch_setup_window.h"
 #include "shell/main_window.h"
+
+#include <algorithm>
 
 namespace vistrel {
 
@@ -44,7 +47,9 @@ void TMainForm::openCardMenu(QPoint globalPosition) {
 }
 
 void TMainForm::openBatchSetup() {
+    const std::vector<net::NetworkInterface> interfaces = net::readNetworkInterfaces();
     std::vector<BatchCamera> cameras;
+    std::vector<BatchSetupWindow::CameraNetworks> networks;
     for (const int index : ListBox_IPCAM_->selectedIndices()) {
         const CameraListRow& row = cameraList_.row(index);
         const std::optional<MacAddress> mac = parseMacText(row.caption());
@@ -53,9 +58,14 @@ void TMainForm::openBatchSetup() {
                                row.columns[kColumnName],
                                parseDottedDecimal(removeBlanks(row.columns[kColumnIp])),
                                {}});
+            const auto interface =
+                std::ranges::find(interfaces, row.interfaceName, &net::NetworkInterface::name);
+            networks.push_back(row.interfaceName.empty() || interface == interfaces.end()
+                                   ? BatchSetupWindow::CameraNetworks{}
+                                   : interface->addresses);
         }
     }
-    batchSetupWindow().showCameras(std::move(cameras));
+    batchSetupWindow().showCameras(std::move(cameras), std::move(networks));
 }
 
 } // namespace vistrel

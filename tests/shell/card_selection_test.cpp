@@ -10,7 +10,11 @@
 
 #include <QAccessible>
 #include <QContextMenuEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
 
 namespace vistrel {
 
@@ -183,6 +187,33 @@ private slots:
                      QStringLiteral("192.168.2.%1").arg(11 + row));
             QCOMPARE(item->text(BatchSetupWindow::kResultColumn), text("Batch_Result_Waiting"));
         }
+    }
+
+    // Counted addresses starting outside the network a selected camera answered on would leave
+    // that camera unreachable: Start refuses them and runs nothing.
+    void aFirstAddressOutsideACamerasNetworkStartsNothing() {
+        BatchSetupWindow& window = form->batchSetupWindow();
+        const MacAddress garden{0x02, 0x56, 0x49, 0x00, 0x00, 0x02};
+        const BatchSetupWindow::CameraNetworks lanA{net::InterfaceAddress{{192, 168, 50, 10}, 24}};
+        const BatchSetupWindow::CameraNetworks lanB{net::InterfaceAddress{{10, 77, 0, 10}, 24}};
+        window.showCameras({{{0x02, 0x56, 0x49, 0x00, 0x00, 0x01}, "Front door", {}, {}},
+                            {garden, "Garden", {}, {}}},
+                           {lanA, lanB});
+        auto* fixed = window.findChild<QRadioButton*>(QStringLiteral("Batch_Setup_Fixed"));
+        QTest::mouseClick(fixed, Qt::LeftButton, {}, QPoint(6, fixed->height() / 2)); // its circle
+        QVERIFY(fixed->isChecked());
+        window.findChild<QLineEdit*>(QStringLiteral("Edit_Batch_First_Address"))
+            ->setText(QStringLiteral("192.168.50.29"));
+        window.findChild<QLineEdit*>(QStringLiteral("Edit_Batch_Password"))
+            ->setText(QStringLiteral("2580"));
+        QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("Batch_Setup_Start")),
+                          Qt::LeftButton);
+        QVERIFY(!window.running());
+        QCOMPARE(window.findChild<QLabel*>(QStringLiteral("Label_Batch_Status"))->text(),
+                 QStringLiteral("The first address 192.168.50.29 is outside the network "
+                                "10.77.0.0/24, on which Garden (02:56:49:00:00:02) answered. "
+                                "Nothing was sent."));
+        QCOMPARE(window.rows().at(1).result, BatchResult::Waiting);
     }
 };
 
