@@ -12,6 +12,9 @@ int CameraDiscovery::addDiscoveredCameras(std::vector<DiscoveredCamera> cameras)
     rows.reserve(cameras.size());
     std::unordered_set<std::string_view> batchCaptions;
     for (DiscoveredCamera& camera : cameras) {
+        // Every reply of the tracked camera tells where it is now, also one of a camera that
+        // is listed already: the wizard's own searches do not empty the list.
+        trackAddress(camera.row.columns[kColumnMac], camera.row.columns[kColumnIp]);
         const std::string& caption = camera.row.caption();
         if (list_.containsCaption(caption) || !batchCaptions.insert(caption).second) {
             continue; // a camera gets one row per search, however often it answers
@@ -40,14 +43,13 @@ bool CameraDiscovery::addDiscoveredCamera(const DiscoveryReply& reply) {
     return addDiscoveredCameras(std::move(one)) == 1;
 }
 
-// What a new row tells beyond the list, in arrival order: the name-table selector, the new
-// cameras for the wizard and the address of the camera the wizard tracks.
+// What a new row tells beyond the list, in arrival order: the name-table selector and the new
+// cameras for the wizard.
 void CameraDiscovery::noteAddedCamera(const DiscoveredCamera& camera) {
     const CameraListRow& row = camera.row;
     if (camera.nameTableSelectorText) {
         nameTableSelectorText_ = *camera.nameTableSelectorText;
     }
-    trackAddress(row.columns[kColumnMac], row.columns[kColumnIp]);
     if (row.columns[kColumnState] == std::to_string(kStateNew)) {
         newCameraNames_.push_back(row.columns[kColumnName]);
     }

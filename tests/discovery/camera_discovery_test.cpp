@@ -167,6 +167,13 @@ TEST_F(Discovery, TracksTheSelectedCamerasAddressOnlyWhenAsked) {
     ASSERT_TRUE(add({}));
     EXPECT_EQ(selected.ipText, "192.168.  2.  3");
     EXPECT_EQ(discovery.cameraAddress(), "192.168.  2.  3");
+
+    // A camera listed already, answering at a new address: the wizard's own searches leave the
+    // list as it is, and its answer to them still tells where it is.
+    DiscoveryReplyFields moved;
+    moved.ip = {192, 168, 2, 40};
+    EXPECT_FALSE(add(moved));
+    EXPECT_EQ(discovery.cameraAddress(), "192.168.  2. 40");
 }
 
 TEST_F(Discovery, ViewsHearOfEveryAddedRow) {
