@@ -13,11 +13,14 @@
 
 namespace vistrel::net {
 
-// The buffers of one recvmmsg call, made once for the thread's life.
+// The buffers of one recvmmsg call, made once for the thread's life. The datagram space is
+// left unwritten: the kernel writes each datagram into it, so only the pages of slots that
+// have held one become resident (a few KiB at idle, not the whole half MiB).
 class ReceiveBuffers {
 public:
     ReceiveBuffers()
-        : data_(ReceiveLoop::kBatchSize * ReceiveLoop::kReceiveBufferBytes),
+        : data_(std::make_unique_for_overwrite<std::uint8_t[]>(ReceiveLoop::kBatchSize *
+                                                               ReceiveLoop::kReceiveBufferBytes)),
           control_(ReceiveLoop::kBatchSize) {
         for (std::size_t i = 0; i < ReceiveLoop::kBatchSize; ++i) {
             iovecs_[i] = {datagram(i), ReceiveLoop::kReceiveBufferBytes};
@@ -56,13 +59,13 @@ public:
 
 private:
     std::uint8_t* datagram(std::size_t i) {
-        return data_.data() + i * ReceiveLoop::kReceiveBufferBytes;
+        return data_.get() + i * ReceiveLoop::kReceiveBufferBytes;
     }
 
     struct Control {
         alignas(cmsghdr) char bytes[CMSG_SPACE(sizeof(in_pktinfo))];
     };
-    std::vector<std::uint8_t> data_;
+    std::unique_ptr<std::uint8_t[]> data_;
     std::vector<Control> control_;
     std::array<iovec, ReceiveLoop::kBatchSize> iovecs_{};
     std::array<mmsghdr, ReceiveLoop::kBatchSize> messages_{};

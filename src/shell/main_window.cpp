@@ -19,6 +19,7 @@
 #include "shell/message_windows/message_dialog_wchar.h"
 #include "shell/message_windows/message_windows.h"
 #include "ui/key_character.h"
+#include "ui/picture_file.h"
 #include "ui/skin_pictures.h"
 #include "ui/window_shape.h"
 #include "wizard/form_wizard.h"
@@ -195,7 +196,8 @@ void TMainForm::buildTray() {
                     restoreFromTray();
                 }
             });
-    TrayIcon_->setIcon(QIcon(dataFilePath(QStringLiteral("icons/vistrel-finder-64.png"))));
+    TrayIcon_->setIcon(
+        QIcon(readPictureFile(dataFilePath(QStringLiteral("icons/vistrel-finder-64.png")))));
     TrayIcon_->show();
     language_.addWindows({.trayCloseItem = closeItem});
 }

@@ -1,7 +1,8 @@
 #include "ui/file_icon.h"
 
+#include "ui/picture_file.h"
+
 #include <QIconEngine>
-#include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
 #include <utility>
@@ -19,7 +20,7 @@ public:
     }
 
     QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
-        QPixmap picture(path_);
+        QPixmap picture = readPictureFile(path_);
         if (picture.isNull() || picture.size() == size) {
             return picture;
         }
@@ -45,7 +46,7 @@ private:
 
 QIcon fileIcon(const QString& path) {
     // The header alone tells the size.
-    const QSize size = QImageReader(path).size();
+    const QSize size = pictureFileSize(path);
     return size.isValid() ? QIcon(new FileIconEngine(path, size)) : QIcon();
 }
 

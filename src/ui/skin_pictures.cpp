@@ -2,6 +2,7 @@
 
 #include "platform/data_paths.h"
 #include "platform/freed_memory.h"
+#include "ui/picture_file.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -53,8 +54,8 @@ QPixmap loadIfExists(const QString& path, qreal devicePixelRatio) {
             return loaded.picture;
         }
     }
-    QPixmap picture;
-    if (picture.load(path)) {
+    QPixmap picture = readPictureFile(path);
+    if (!picture.isNull()) {
         picture.setDevicePixelRatio(devicePixelRatio);
         loadedPictures().push_back({path, size, modified, picture});
     }

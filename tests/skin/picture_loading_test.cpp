@@ -1,0 +1,104 @@
+// Reading picture files for the windows: a file is read whatever its suffix claims, a skin
+// picture is read once and shared while some control holds it and let go when none does, and a
+// file icon is drawn at the sizes asked for.
+
+#include "ui/file_icon.h"
+#include "ui/picture_file.h"
+#include "ui/skin_pictures.h"
+
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace vistrel {
+namespace {
+
+constexpr QSize kPictureSize{12, 8};
+
+// Saves a picture of kPictureSize in the format, under the name.
+bool savePicture(const QDir& dir, const QString& name, const char* format) {
+    QImage picture(kPictureSize, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    return picture.save(dir.filePath(name), format);
+}
+
+} // namespace
+
+class PictureLoadingTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void fileIsReadWhateverItsSuffix_data();
+    void fileIsReadWhateverItsSuffix();
+    void skinPictureIsSharedWhileShownAndLetGoAfter();
+    void fileIconIsDrawnAtTheSizesAskedFor();
+
+private:
+    QTemporaryDir dir_;
+};
+
+void PictureLoadingTest::fileIsReadWhateverItsSuffix_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("format"); // empty: a file that holds no picture
+    QTest::newRow("BMP") << QStringLiteral("a.bmp") << QByteArray("BMP");
+    QTest::newRow("PNG") << QStringLiteral("a.png") << QByteArray("PNG");
+    QTest::newRow("suffix in capitals") << QStringLiteral("b.BMP") << QByteArray("BMP");
+    QTest::newRow("PNG named .bmp") << QStringLiteral("c.bmp") << QByteArray("PNG");
+    QTest::newRow("no suffix") << QStringLiteral("d") << QByteArray("PNG");
+    QTest::newRow("not a picture") << QStringLiteral("e.bmp") << QByteArray();
+    QTest::newRow("missing") << QStringLiteral("missing.bmp") << QByteArray();
+}
+
+void PictureLoadingTest::fileIsReadWhateverItsSuffix() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, format);
+    const QDir dir(dir_.path());
+    if (!format.isEmpty()) {
+        QVERIFY(savePicture(dir, name, format.constData()));
+    } else if (name != QLatin1String("missing.bmp")) {
+        QFile text(dir.filePath(name));
+        QVERIFY(text.open(QIODevice::WriteOnly) && text.write("BM, but no picture") > 0);
+    }
+    const QString path = dir.filePath(name);
+    if (format.isEmpty()) {
+        QVERIFY(readPictureFile(path).isNull());
+        QVERIFY(!pictureFileSize(path).isValid());
+        QVERIFY(loadSkinPicture(dir, name).isNull());
+    } else {
+        QCOMPARE(readPictureFile(path).size(), kPictureSize);
+        QCOMPARE(pictureFileSize(path), kPictureSize);
+        QCOMPARE(loadSkinPicture(dir, name).size(), kPictureSize);
+    }
+}
+
+void PictureLoadingTest::skinPictureIsSharedWhileShownAndLetGoAfter() {
+    const QDir dir(dir_.path());
+    QVERIFY(savePicture(dir, QStringLiteral("shared.bmp"), "BMP"));
+    QPixmap shown = loadSkinPicture(dir, QStringLiteral("shared.bmp"));
+    const qint64 firstRead = shown.cacheKey();
+    QCOMPARE(loadSkinPicture(dir, QStringLiteral("shared.bmp")).cacheKey(), firstRead);
+    releaseUnusedSkinPictures();
+    QCOMPARE(loadSkinPicture(dir, QStringLiteral("shared.bmp")).cacheKey(), firstRead);
+
+    shown = QPixmap();
+    releaseUnusedSkinPictures();
+    // Nothing held the picture any more, so it was let go and is read anew.
+    const QPixmap again = loadSkinPicture(dir, QStringLiteral("shared.bmp"));
+    QCOMPARE(again.size(), kPictureSize);
+    QVERIFY(again.cacheKey() != firstRead);
+}
+
+void PictureLoadingTest::fileIconIsDrawnAtTheSizesAskedFor() {
+    const QDir dir(dir_.path());
+    QVERIFY(savePicture(dir, QStringLiteral("icon.png"), "PNG"));
+    const QIcon icon = fileIcon(dir.filePath(QStringLiteral("icon.png")));
+    QCOMPARE(icon.availableSizes(), QList<QSize>{kPictureSize});
+    QCOMPARE(icon.pixmap(kPictureSize).size(), kPictureSize);
+    QCOMPARE(icon.pixmap(QSize(6, 6)).size(), QSize(6, 4));
+    QVERIFY(fileIcon(dir.filePath(QStringLiteral("missing.png"))).isNull());
+}
+
+} // namespace vistrel
+
+QTEST_MAIN(vistrel::PictureLoadingTest)
+#include "picture_loading_test.moc"
