@@ -248,18 +248,17 @@ TEST(BatchSetup, TellsItsProgressAfterEveryStep) {
     runBatch(
         batch, network, [&network] { return network.log.size() == 5; },
         [&seen](const BatchSetup& progress) {
-            std::string line = progress.finished()
-                                   ? std::string("done")
-                                   : "row " + std::to_string(progress.next().row);
+            std::string line = progress.finished() ? std::string("done")
+                                                   : "row " + std::to_string(progress.next().row);
             for (const BatchRow& row : progress.rows()) {
                 line += " " + std::to_string(static_cast<int>(row.result));
             }
             seen.push_back(line);
         });
     // Results: 0 waiting, 1 applied, 2 wrong password, 9 skipped.
-    EXPECT_EQ(seen, (std::vector<std::string>{"row 0 0 0 0", "row 0 0 0 0", "row 0 0 0 0",
-                                              "row 0 0 0 0", "row 1 1 0 0", "row 2 1 2 0",
-                                              "done 1 2 9"}));
+    EXPECT_EQ(seen,
+              (std::vector<std::string>{"row 0 0 0 0", "row 0 0 0 0", "row 0 0 0 0", "row 0 0 0 0",
+                                        "row 1 1 0 0", "row 2 1 2 0", "done 1 2 9"}));
     EXPECT_EQ(network.log.size(), 5u); // login, check, write, follow of 1; login of 2
 }
 
