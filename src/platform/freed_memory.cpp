@@ -1,6 +1,7 @@
 #include "platform/freed_memory.h"
 
-#ifdef __GLIBC__
+// <malloc.h> brings the C library's own defines (__GLIBC__) with it, so it comes first.
+#if __has_include(<malloc.h>)
 #include <malloc.h>
 #endif
 
@@ -11,6 +12,13 @@ void returnFreedMemory() {
     // After a large block is freed, glibc serves later allocations of that size from its heap
     // and keeps their pages when they are freed; trimming returns every whole free page.
     malloc_trim(0);
+#endif
+}
+
+void returnLargeBlocksWhenFreed() {
+#ifdef __GLIBC__
+    constexpr int kLargeBlockBytes = 128 * 1024;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
 #endif
 }
 

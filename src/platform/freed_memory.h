@@ -8,4 +8,10 @@ namespace vistrel {
 // library keeps no such pages, nothing happens.
 void returnFreedMemory();
 
+// Serves every large block (128 KiB and more: pictures, file contents) from memory of its own,
+// which goes back to the system as soon as the block is freed. By default glibc raises that
+// size to the largest block freed so far, so after one large picture is let go, later blocks
+// up to its size stay in the heap, and their pages with them.
+void returnLargeBlocksWhenFreed();
+
 } // namespace vistrel

@@ -6,6 +6,7 @@
 #include "cli/command_line_options.h"
 #include "cli/terminal_modes.h"
 #include "platform/broken_pipes.h"
+#include "platform/freed_memory.h"
 #include "shell/window_mode.h"
 
 #include <QApplication>
@@ -23,6 +24,8 @@ int main(int argc, char* argv[]) {
     }
     const CommandLine& line = *parsed.commandLine;
     if (needsWindow(line.mode)) {
+        // The window lets go of large pictures while it runs for hours.
+        returnLargeBlocksWhenFreed();
         QApplication app(argc, argv);
         QCoreApplication::setApplicationName(QStringLiteral("vistrel-finder"));
         return runWindowMode(app, line);
