@@ -31,6 +31,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QStyle>
 #include <QWindow>
 
 namespace vistrel {
@@ -80,10 +81,9 @@ TMainForm::TMainForm(DatagramSender* sender)
 }
 
 void TMainForm::buildControls() {
-    Image_Bg_ = new QLabel(this);
+    Image_Bg_ = new BackgroundPicture(this);
     Image_Bg_->setObjectName(QStringLiteral("Image_Bg"));
     Image_Bg_->setGeometry(0, -4, 537, 508);
-    Image_Bg_->setScaledContents(true);
     Image_Bg_->installEventFilter(this);
 
     const auto pictureButton = [this](const char* name, const QString& stem, QRect place) {
@@ -124,8 +124,6 @@ void TMainForm::buildControls() {
     connect(ListBox_IPCAM_, &CameraCardList::cardBodyPressed, this, &TMainForm::onCardBodyPressed);
     connect(ListBox_IPCAM_, &CameraCardList::previewSquareReleased, this,
             &TMainForm::onPreviewSquareReleased);
-    CardPopupMenu_ = new QMenu(this);
-    CardPopupMenu_->setObjectName(QStringLiteral("CardPopupMenu"));
     connect(ListBox_IPCAM_, &CameraCardList::contextMenuRequested, this, &TMainForm::openCardMenu);
     ListBox_IPCAM_->setLabelProvider([this] { return cardLabels(); });
 
@@ -217,8 +215,13 @@ void TMainForm::Form_OnCreate() {
     search_.sendDiscovery();
     GetDhcp_Timer_.start();
 
-    Image_Bg_->setPixmap(loadSkinPicture(QStringLiteral("bg.bmp")));
-    if (Image_Bg_->pixmap().isNull()) {
+    // The camera list paints every pixel of its own but where its scroll bar may show, so the
+    // background under the rest of it is never seen.
+    QRect underTheList = ListBox_IPCAM_->geometry().translated(-Image_Bg_->pos());
+    underTheList.setRight(underTheList.right() -
+                          ListBox_IPCAM_->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    Image_Bg_->setPicture(loadSkinImage(QStringLiteral("bg.bmp")), underTheList);
+    if (!Image_Bg_->hasPicture()) {
         qWarning("vistrel-finder: the background picture %s is missing or unreadable",
                  qUtf8Printable(skinDirectory() + QStringLiteral("/bg.bmp")));
     }

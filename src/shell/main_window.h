@@ -19,6 +19,7 @@
 #include "protocol/reply_dispatcher.h"
 #include "setup/dhcp_wait.h"
 #include "shell/message_windows/setup_hand_over.h"
+#include "ui/background_picture.h"
 #include "ui/picture_button.h"
 #include "wizard/wizard_host.h"
 #include "wizard/wizard_setup_host.h"
@@ -147,10 +148,10 @@ public:
     void handOverToPreview(bool withReachabilityCheck, const std::function<void()>& closeWindow);
 
     // The cards' menu (main_window_context_menu.cpp): filled afresh for the selected cards each
-    // time it opens, and opened where the list asks.
+    // time it opens, and opened where the list asks. The menu is made when first needed.
     void fillCardMenu(QMenu& menu);
     void openCardMenu(QPoint globalPosition);
-    QMenu& cardMenu() { return *CardPopupMenu_; }
+    QMenu& cardMenu();
     // The set-up of the selected cameras, in its window; the cameras are searched again when it
     // ends, so that their cards show their new addresses.
     void openBatchSetup();
@@ -286,7 +287,7 @@ private:
     // What the last search sent and received: all by the default route.
     net::Traffic searchTraffic_;
 
-    QLabel* Image_Bg_ = nullptr;
+    BackgroundPicture* Image_Bg_ = nullptr;
     PictureButton* Image_Min_ = nullptr;
     PictureButton* Image_Close_ = nullptr;
     PictureButton* TntImage_Search_ = nullptr;

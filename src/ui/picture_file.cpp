@@ -17,14 +17,15 @@ void readBySuffix(QImageReader& reader, const QString& path) {
 
 } // namespace
 
-QPixmap readPictureFile(const QString& path) {
+QImage readPictureImage(const QString& path) {
     QImageReader bySuffix(path);
     readBySuffix(bySuffix, path);
     QImage picture = bySuffix.read();
-    if (picture.isNull()) {
-        picture = QImageReader(path).read();
-    }
-    return QPixmap::fromImage(std::move(picture));
+    return picture.isNull() ? QImageReader(path).read() : picture;
+}
+
+QPixmap readPictureFile(const QString& path) {
+    return QPixmap::fromImage(readPictureImage(path));
 }
 
 QSize pictureFileSize(const QString& path) {

@@ -82,6 +82,21 @@ QPixmap loadSkinPicture(const QDir& skin, const QString& fileName) {
     return loadIfExists(skin.filePath(fileName), 1);
 }
 
+QImage loadSkinImage(const QString& fileName) {
+    return loadSkinImage(QDir(skinDirectory()), fileName);
+}
+
+QImage loadSkinImage(const QDir& skin, const QString& fileName) {
+    if (screensShowFinerPixels()) {
+        QImage doubled = readPictureImage(skin.filePath(doubledFileName(fileName)));
+        if (!doubled.isNull()) {
+            doubled.setDevicePixelRatio(2);
+            return doubled;
+        }
+    }
+    return readPictureImage(skin.filePath(fileName));
+}
+
 void releaseUnusedSkinPictures() {
     if (dropUnusedPictures()) {
         returnFreedMemory();

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QIcon>
+#include <QImage>
 #include <QPixmap>
 #include <QString>
 
@@ -17,6 +18,12 @@ namespace vistrel {
 QPixmap loadSkinPicture(const QString& fileName);
 // The same from a skin directory chosen earlier.
 QPixmap loadSkinPicture(const QDir& skin, const QString& fileName);
+
+// A skin picture read as an image for a control that keeps it in a format of its own, at the
+// size the screen wants as above; not shared. A null image when the file is missing or
+// unreadable.
+QImage loadSkinImage(const QString& fileName);
+QImage loadSkinImage(const QDir& skin, const QString& fileName);
 
 // Lets go of the pictures that no control shows any more.
 void releaseUnusedSkinPictures();

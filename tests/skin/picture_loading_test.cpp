@@ -1,7 +1,9 @@
 // Reading picture files for the windows: a file is read whatever its suffix claims, a skin
-// picture is read once and shared while some control holds it and let go when none does, and a
-// file icon is drawn at the sizes asked for.
+// picture is read once and shared while some control holds it and let go when none does, a
+// background picture is kept compact and drawn pixel for pixel, and a file icon is drawn at the
+// sizes asked for.
 
+#include "ui/background_picture.h"
 #include "ui/file_icon.h"
 #include "ui/picture_file.h"
 #include "ui/skin_pictures.h"
@@ -31,6 +33,7 @@ private slots:
     void fileIsReadWhateverItsSuffix_data();
     void fileIsReadWhateverItsSuffix();
     void skinPictureIsSharedWhileShownAndLetGoAfter();
+    void backgroundIsKeptCompactAndDrawnPixelForPixel();
     void fileIconIsDrawnAtTheSizesAskedFor();
 
 private:
@@ -86,6 +89,54 @@ void PictureLoadingTest::skinPictureIsSharedWhileShownAndLetGoAfter() {
     const QPixmap again = loadSkinPicture(dir, QStringLiteral("shared.bmp"));
     QCOMPARE(again.size(), kPictureSize);
     QVERIFY(again.cacheKey() != firstRead);
+}
+
+void PictureLoadingTest::backgroundIsKeptCompactAndDrawnPixelForPixel() {
+    const QDir dir(dir_.path());
+    QImage stripes(QSize(40, 30), QImage::Format_RGB32);
+    for (int y = 0; y < stripes.height(); ++y) {
+        for (int x = 0; x < stripes.width(); ++x) {
+            stripes.setPixel(x, y, qRgb(x * 6, y * 8, (x + y) % 2 == 0 ? 20 : 230));
+        }
+    }
+    QVERIFY(stripes.save(dir.filePath(QStringLiteral("bg.bmp")), "BMP"));
+    const QImage picture = loadSkinImage(dir, QStringLiteral("bg.bmp"));
+    const auto bytes = [](int width, int height) {
+        return QImage(width, height, QImage::Format_RGB888).sizeInBytes();
+    };
+    const auto shown = [](BackgroundPicture& background) {
+        return background.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+
+    BackgroundPicture background;
+    background.resize(stripes.size());
+    background.setPicture(picture);
+    QCOMPARE(background.keptBytes(), bytes(40, 30));
+    QCOMPARE(shown(background), stripes);
+
+    // Under a control that covers it for good, only the strips around that control are kept;
+    // the rest is drawn as before, and the covered part, should it show, in its middle colour.
+    const QRect covered(5, 4, 30, 20);
+    background.setPicture(picture, covered);
+    QCOMPARE(background.keptBytes(), bytes(40, 4) + bytes(40, 6) + 2 * bytes(5, 20));
+    QImage expected = stripes;
+    for (int y = covered.top(); y <= covered.bottom(); ++y) {
+        for (int x = covered.left(); x <= covered.right(); ++x) {
+            expected.setPixel(x, y, stripes.pixel(covered.center()));
+        }
+    }
+    QCOMPARE(shown(background), expected);
+
+    // A picture of another size is stretched over the whole control, all of it kept.
+    background.resize(80, 60);
+    background.setPicture(picture, covered);
+    QCOMPARE(background.keptBytes(), bytes(40, 30));
+    const QImage stretched = shown(background);
+    QCOMPARE(stretched.size(), QSize(80, 60));
+    QCOMPARE(stretched.pixel(79, 59), stripes.pixel(39, 29));
+
+    background.setPicture(loadSkinImage(dir, QStringLiteral("missing.bmp")));
+    QVERIFY(!background.hasPicture());
 }
 
 void PictureLoadingTest::fileIconIsDrawnAtTheSizesAskedFor() {
