@@ -39,10 +39,19 @@ void TMainForm::fillCardMenu(QMenu& menu) {
     }
 }
 
+QMenu& TMainForm::cardMenu() {
+    if (CardPopupMenu_ == nullptr) {
+        CardPopupMenu_ = new QMenu(this);
+        CardPopupMenu_->setObjectName(QStringLiteral("CardPopupMenu"));
+    }
+    return *CardPopupMenu_;
+}
+
 void TMainForm::openCardMenu(QPoint globalPosition) {
-    fillCardMenu(*CardPopupMenu_);
-    if (!CardPopupMenu_->isEmpty()) {
-        CardPopupMenu_->popup(globalPosition);
+    QMenu& menu = cardMenu();
+    fillCardMenu(menu);
+    if (!menu.isEmpty()) {
+        menu.popup(globalPosition);
     }
 }
 
