@@ -130,13 +130,17 @@ void TForm_Wizard::Button_T6_RefreshClick() {
 void TForm_Wizard::onSiteSurveyReply(const std::vector<SiteSurveyEntry>& entries,
                                      bool extendedSecurityModes) {
     QTreeWidget& list = *pages_.wconfig.survey;
-    for (const SurveyRow& row :
-         surveyRowsToAdd(listedSsids(list), entries, extendedSecurityModes)) {
-        auto* item = new QTreeWidgetItem(
-            &list, {fromCameraText(row.ssid), fromCameraText(row.signal),
-                    fromCameraText(row.encryption), fromCameraText(row.channel)});
-        item->setData(kColumnSsid, kSsidBytesRole,
-                      QByteArray(row.ssid.data(), static_cast<qsizetype>(row.ssid.size())));
+    // A full list takes no row, so an answer is not compared with it: a flood of answers would
+    // otherwise read every listed row for each one.
+    if (list.topLevelItemCount() < static_cast<int>(kSurveyListLimit)) {
+        for (const SurveyRow& row :
+             surveyRowsToAdd(listedSsids(list), entries, extendedSecurityModes)) {
+            auto* item = new QTreeWidgetItem(
+                &list, {fromCameraText(row.ssid), fromCameraText(row.signal),
+                        fromCameraText(row.encryption), fromCameraText(row.channel)});
+            item->setData(kColumnSsid, kSsidBytesRole,
+                          QByteArray(row.ssid.data(), static_cast<qsizetype>(row.ssid.size())));
+        }
     }
     state_.SurveyReceived = true;
     if (setupHost_) {

@@ -5,6 +5,7 @@
 
 #include "protocol/password_digest.h"
 #include "protocol/settings_records.h"
+#include "setup/site_survey.h"
 #include "shell/message_windows/form_finish.h"
 #include "shell/message_windows/form_waiting.h"
 #include "shell/message_windows/message_dialog_wchar.h"
@@ -162,6 +163,15 @@ private slots:
                                           MacAddress{0x02, 0, 0, 0, 0, 0x99}));
         QCOMPARE(list->topLevelItemCount(), 3);
         QCOMPARE(list->topLevelItem(1)->text(2), QStringLiteral("Disabled"));
+        // A full list takes no more networks; the answer still counts as received.
+        while (list->topLevelItemCount() < static_cast<int>(kSurveyListLimit)) {
+            list->addTopLevelItem(
+                new QTreeWidgetItem({QStringLiteral("Network %1").arg(list->topLevelItemCount())}));
+        }
+        wizard().state().SurveyReceived = false;
+        form->decodeDatagram(surveyAnswer({{"Barn", 3, 1, 40}}));
+        QCOMPARE(list->topLevelItemCount(), static_cast<int>(kSurveyListLimit));
+        QVERIFY(wizard().state().SurveyReceived);
 
         // Refresh empties the list and asks again; the timer is left as it is.
         clickRow(0);
