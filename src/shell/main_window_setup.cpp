@@ -135,8 +135,12 @@ void TMainForm::onWirelessRecordReply(const WirelessRecord& record) {
 }
 
 // Listed whichever camera sent it, with the security names of the selected camera's firmware.
+// Before the wizard was first opened there is no list to fill: asking for a survey empties the
+// list first, so the wizard is not built for an answer nobody asked for.
 void TMainForm::onSiteSurveyReply(const std::vector<SiteSurveyEntry>& entries) {
-    wizard().onSiteSurveyReply(entries, config_.credentials.ExtendedSecurityModes);
+    if (TForm_Wizard_) {
+        TForm_Wizard_->onSiteSurveyReply(entries, config_.credentials.ExtendedSecurityModes);
+    }
 }
 
 } // namespace vistrel

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <algorithm>
 #include <vector>
 
 namespace vistrel {
@@ -129,6 +130,16 @@ private:
 private slots:
     void init() { start(); }
     void cleanup() { stop(); }
+
+    // An answer before the wizard was first opened has no list to go to and builds no wizard.
+    void surveyAnswerBeforeTheWizardBuildsNone() {
+        form->decodeDatagram(surveyAnswer({{"Home", 6, 6, 82}}));
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        QVERIFY(std::none_of(windows.begin(), windows.end(), [](QWidget* window) {
+            return qobject_cast<TForm_Wizard*>(window) != nullptr;
+        }));
+        QCOMPARE(page6().survey->topLevelItemCount(), 0);
+    }
 
     void yesAsksForTheSurveyAndTheAnswerFillsTheList() {
         selectCamera(false);
