@@ -3,7 +3,6 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
-#include <utility>
 
 namespace vistrel {
 namespace {
