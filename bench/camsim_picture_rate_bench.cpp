@@ -3,6 +3,7 @@
 // another. Runs inside the private network namespace of scripts/netns.
 
 #include "support/private_network.h"
+#include "support/test_programs.h"
 #include "target_verdict.h"
 
 #include <QFileInfo>
@@ -108,12 +109,12 @@ bool startCamsim(QProcess& camsim, bool& pinned) {
                                 QStringLiteral("--size"),     QStringLiteral("640x480")};
     pinned = QFileInfo::exists(QStringLiteral("/usr/bin/taskset"));
     if (pinned) {
-        camsim.start(QStringLiteral("/usr/bin/taskset"),
-                     QStringList{QStringLiteral("-c"), QStringLiteral("0"),
-                                 QStringLiteral(VISTREL_CAMSIM_PATH)} +
-                         arguments);
+        camsim.start(
+            QStringLiteral("/usr/bin/taskset"),
+            QStringList{QStringLiteral("-c"), QStringLiteral("0"), vistrel::test::camsimProgram()} +
+                arguments);
     } else {
-        camsim.start(QStringLiteral(VISTREL_CAMSIM_PATH), arguments);
+        camsim.start(vistrel::test::camsimProgram(), arguments);
     }
     QByteArray output;
     while (!output.contains("vistrel-camsim: ready") && camsim.waitForReadyRead(10000)) {

@@ -7,6 +7,7 @@
 #include "protocol/request_templates.h"
 #include "support/datagram_fixtures.h"
 #include "support/private_network.h"
+#include "support/test_programs.h"
 #include "support/udp_peer.h"
 #include "target_verdict.h"
 
@@ -87,7 +88,7 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     QProcess finder;
-    finder.start(QStringLiteral(VISTREL_FINDER_PATH),
+    finder.start(vistrel::test::finderProgram(),
                  {QStringLiteral("--list"), QStringLiteral("--json"), QStringLiteral("--wait"),
                   QStringLiteral("3")});
     if (!finder.waitForStarted(kStartLimitMs)) {

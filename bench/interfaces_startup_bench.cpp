@@ -9,6 +9,7 @@
 #include "support/private_display.h"
 #include "support/private_network.h"
 #include "target_verdict.h"
+#include "support/build_locations.h"
 
 #include <cstdio>
 #include <fcntl.h>
@@ -110,7 +111,7 @@ int main() {
                              "port\n");
         return 1;
     }
-    const Program finder{"finder", VISTREL_FINDER_PATH};
+    const Program finder{"finder", vistrel::test::buildPath("bin/vistrel-finder")};
     const auto onSeveral = [&] { return measureStart(finder, display.name(), several, 0); };
     const auto onSingle = [&] {
         return measureStart(finder, display.name(), *single.arrival, 0, single.networkNamespace);

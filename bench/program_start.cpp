@@ -34,7 +34,7 @@ pid_t launch(const Program& program, const std::string& display, const std::stri
         dup2(devNull, STDIN_FILENO);
         dup2(devNull, STDOUT_FILENO);
         dup2(devNull, STDERR_FILENO);
-        execl(program.path, program.path, static_cast<char*>(nullptr));
+        execl(program.path.c_str(), program.path.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
     return pid;

@@ -12,7 +12,7 @@ namespace vistrel::bench {
 
 struct Program {
     const char* label;
-    const char* path;
+    std::string path;
 };
 
 struct StartFigures {

@@ -9,6 +9,7 @@
 #include "support/private_display.h"
 #include "support/private_network.h"
 #include "target_verdict.h"
+#include "support/build_locations.h"
 
 #include <cstdio>
 #include <optional>
@@ -44,8 +45,8 @@ int main() {
         std::fprintf(stderr, "cannot listen on the admin port\n");
         return 1;
     }
-    const Program floor{"bare window", VISTREL_BARE_WINDOW_PATH};
-    const Program finder{"finder", VISTREL_FINDER_PATH};
+    const Program floor{"bare window", vistrel::test::buildPath("bench/bare_window")};
+    const Program finder{"finder", vistrel::test::buildPath("bin/vistrel-finder")};
     // One unmeasured start of each first: the libraries and fonts come into the page cache.
     if (!measureStart(floor, display.name(), arrival, kIdleMs) ||
         !measureStart(finder, display.name(), arrival, kIdleMs)) {

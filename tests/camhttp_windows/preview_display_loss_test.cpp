@@ -3,6 +3,7 @@
 // and kills that server; skipped without Xvfb.
 
 #include "support/private_display.h"
+#include "support/build_locations.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -30,6 +31,8 @@ Helper startHelper(const std::string& display) {
     if (pipe2(out, O_CLOEXEC) != 0 || pipe2(err, O_CLOEXEC) != 0) {
         return {};
     }
+    // Made before the fork: the child only calls what is safe after it.
+    const std::string helper = test::buildPath("tests/camhttp_windows/preview_display_loss_helper");
     const pid_t pid = fork();
     if (pid == 0) {
         setenv("DISPLAY", display.c_str(), 1);
@@ -41,7 +44,7 @@ Helper startHelper(const std::string& display) {
         setenv("ASAN_OPTIONS", options.c_str(), 1);
         dup2(out[1], STDOUT_FILENO);
         dup2(err[1], STDERR_FILENO);
-        execl(VISTREL_HELPER_PATH, VISTREL_HELPER_PATH, static_cast<char*>(nullptr));
+        execl(helper.c_str(), helper.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
     close(out[1]);

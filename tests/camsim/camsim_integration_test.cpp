@@ -11,6 +11,7 @@
 #include "protocol/settings_request.h"
 #include "support/camsim_process.h"
 #include "support/private_network.h"
+#include "support/test_programs.h"
 #include "support/udp_peer.h"
 #include "tcp_client.h"
 
@@ -26,7 +27,7 @@ namespace {
 
 using Datagram = std::vector<std::uint8_t>;
 
-const QString kDemo = QStringLiteral(VISTREL_DEMO_SCENARIO);
+const QString kDemo = vistrel::test::demoScenario();
 const MacAddress kLivingRoom{0x02, 0x56, 0x49, 0x00, 0x00, 0x03}; // long layout, Digest
 const MacAddress kGarage{0x02, 0x56, 0x49, 0x00, 0x00, 0x04};     // short layout, Basic
 const MacAddress kOffice{0x02, 0x56, 0x49, 0x00, 0x00, 0x05};     // XML, no authentication
@@ -139,7 +140,7 @@ struct DemoCameras : ::testing::Test {
 
 TEST_F(DemoCameras, FinderListsEveryCameraWithItsState) {
     QProcess finder;
-    finder.start(QStringLiteral(VISTREL_FINDER_PATH),
+    finder.start(vistrel::test::finderProgram(),
                  {QStringLiteral("--list"), QStringLiteral("--json"), QStringLiteral("--wait"),
                   QStringLiteral("1.5")});
     ASSERT_TRUE(finder.waitForFinished(15000));

@@ -6,6 +6,7 @@
 #include "camsim/scenario_reader.h"
 #include "discovery/camera_discovery.h"
 #include "discovery/model_names.h"
+#include "support/test_programs.h"
 
 #include <gtest/gtest.h>
 #include <set>
@@ -147,7 +148,7 @@ TEST(ScenarioChecks, SettingsDocumentMustFitTheFindersBuffer) {
 }
 
 TEST(DemoScenario, ShowsEveryKindOfCamera) {
-    const ScenarioReading reading = readScenarioFile(QStringLiteral(VISTREL_DEMO_SCENARIO));
+    const ScenarioReading reading = readScenarioFile(vistrel::test::demoScenario());
     ASSERT_EQ(reading.error, "");
     const ScenarioFindings findings = checkScenario(reading.cameras);
     EXPECT_TRUE(findings.errors.empty());

@@ -5,6 +5,7 @@
 #include "support/camsim_process.h"
 #include "support/finder_process.h"
 #include "support/private_network.h"
+#include "support/test_programs.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -16,7 +17,7 @@
 namespace vistrel {
 namespace {
 
-const QString kScenario = QStringLiteral(VISTREL_COMMAND_LINE_SCENARIO);
+const QString kScenario = vistrel::test::sourceFile("tests/cli/data/command_line_cameras.json");
 
 struct Camera {
     QString mac;

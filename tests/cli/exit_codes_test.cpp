@@ -2,6 +2,7 @@
 
 #include "cli/command_line_options.h"
 #include "cli/exit_codes.h"
+#include "support/build_locations.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -38,7 +39,7 @@ std::string trimmed(const std::string& text) {
 
 // The rows of the Markdown table under the header "| Status | Meaning |", code spans unquoted.
 std::vector<Row> readmeTable() {
-    std::ifstream file(VISTREL_SOURCE_DIR "/README.md");
+    std::ifstream file(test::sourcePath("README.md"));
     std::vector<Row> rows;
     std::string line;
     while (std::getline(file, line) && line != "| Status | Meaning |") {

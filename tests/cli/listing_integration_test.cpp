@@ -4,6 +4,7 @@
 #include "protocol/admin_datagram.h"
 #include "support/datagram_fixtures.h"
 #include "support/private_network.h"
+#include "support/test_programs.h"
 #include "support/udp_peer.h"
 
 #include <QJsonArray>
@@ -21,7 +22,7 @@ namespace vistrel {
 namespace {
 
 QProcess* startFinder(QProcess& finder, const QStringList& arguments) {
-    finder.start(QStringLiteral(VISTREL_FINDER_PATH), arguments);
+    finder.start(vistrel::test::finderProgram(), arguments);
     return finder.waitForStarted(5000) ? &finder : nullptr;
 }
 

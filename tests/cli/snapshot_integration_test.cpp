@@ -6,6 +6,7 @@
 #include "support/finder_process.h"
 #include "support/private_network.h"
 #include "support/scripted_camera.h"
+#include "support/test_programs.h"
 
 #include <QDir>
 #include <QFile>
@@ -47,8 +48,7 @@ class Snapshot : public ::testing::Test {
 protected:
     void SetUp() override {
         VISTREL_REQUIRE_PRIVATE_NETWORK();
-        cameras =
-            std::make_unique<camsim::test::CamsimProcess>(QStringLiteral(VISTREL_DEMO_SCENARIO));
+        cameras = std::make_unique<camsim::test::CamsimProcess>(vistrel::test::demoScenario());
         ASSERT_TRUE(cameras->waitUntilReady()) << cameras->standardError().toStdString();
     }
 

@@ -3,6 +3,7 @@
 
 #include "localization/language_file.h"
 #include "localization/language_position.h"
+#include "support/build_locations.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -13,7 +14,7 @@
 
 namespace vistrel::test {
 
-inline const std::filesystem::path kSourceDir = VISTREL_SOURCE_DIR;
+inline const std::filesystem::path kSourceDir = sourcePath("");
 
 inline std::vector<std::uint8_t> readBytes(const std::filesystem::path& path) {
     std::ifstream file(path, std::ios::binary);

@@ -2,6 +2,7 @@
 // (fixtures/) and a few rules written out here.
 
 #include "net/firewall_rules.h"
+#include "support/build_locations.h"
 
 #include <filesystem>
 #include <fstream>
@@ -12,7 +13,7 @@ namespace vistrel::net {
 namespace {
 
 std::string fixture(const std::string& name) {
-    std::ifstream file(std::filesystem::path(VISTREL_NET_FIXTURES) / name);
+    std::ifstream file(test::sourcePath("tests/net/fixtures/" + name));
     EXPECT_TRUE(file) << name;
     return {std::istreambuf_iterator<char>(file), {}};
 }

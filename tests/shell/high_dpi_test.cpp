@@ -4,6 +4,7 @@
 
 #include "discovery/card_geometry.h"
 #include "platform/data_paths.h"
+#include "support/build_locations.h"
 #include "support/datagram_fixtures.h"
 #include "support/main_window_fixture.h"
 #include "ui/screenshot.h"
@@ -83,7 +84,7 @@ private slots:
         addCamera(2, 1, 2, "Garden");     // set up
         addCamera(3, 1, 7, "Recorder");   // another device
         form->GetDhcp_TimerTimer();       // applies the language: the cards' labels
-        const QString file = QDir(QStringLiteral(VISTREL_TEST_OUTPUT_DIR))
+        const QString file = QDir(QString::fromStdString(test::buildPath("tests/shell")))
                                  .filePath(QStringLiteral("main-window@2x.png"));
         QVERIFY(saveWindowScreenshot(*form, file));
         QCOMPARE(QImage(file).size(), QSize(524, 495) * 2);

@@ -8,6 +8,7 @@
 #include "support/main_window_fixture.h"
 #include "support/modal_answers.h"
 #include "support/private_network.h"
+#include "support/test_programs.h"
 
 #include <QLineEdit>
 #include <QRadioButton>
@@ -49,7 +50,7 @@ private slots:
     void cleanup() { stop(); }
 
     void everyDemoCameraShowsAsACardInStateOrder() {
-        camsim::test::CamsimProcess cameras(QStringLiteral(VISTREL_DEMO_SCENARIO));
+        camsim::test::CamsimProcess cameras(vistrel::test::demoScenario());
         QVERIFY(cameras.waitUntilReady());
 
         start({.network = true, .firstTick = false});
@@ -72,7 +73,7 @@ private slots:
     }
 
     void selectingACameraQueriesItAndItsSettingsFillThePanel() {
-        camsim::test::CamsimProcess cameras(QStringLiteral(VISTREL_DEMO_SCENARIO));
+        camsim::test::CamsimProcess cameras(vistrel::test::demoScenario());
         QVERIFY(cameras.waitUntilReady());
         startFinder();
 
@@ -92,7 +93,7 @@ private slots:
     }
 
     void aFixedAddressFromPage2MovesTheCamera() {
-        camsim::test::CamsimProcess cameras(QStringLiteral(VISTREL_DEMO_SCENARIO));
+        camsim::test::CamsimProcess cameras(vistrel::test::demoScenario());
         QVERIFY(cameras.waitUntilReady());
         startFinder();
         selectCamera("Garage", "02:56:49:00:00:04");

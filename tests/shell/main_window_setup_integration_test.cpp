@@ -10,6 +10,7 @@
 #include "support/main_window_fixture.h"
 #include "support/modal_answers.h"
 #include "support/private_network.h"
+#include "support/test_programs.h"
 
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -156,7 +157,8 @@ private slots:
     void cleanup() { stop(); }
 
     void wiredCameraWithItsDhcpAddressConfirmsItsLinkOnPageOne() {
-        camsim::test::CamsimProcess cameras(QStringLiteral(VISTREL_SETUP_SCENARIO));
+        camsim::test::CamsimProcess cameras(
+            vistrel::test::sourceFile("tests/shell/data/setup_cameras.json"));
         QVERIFY(cameras.waitUntilReady());
         startFinder();
         selectCamera("Hallway");
@@ -196,7 +198,8 @@ private slots:
     void cameraWithoutDhcpGetsAFixedAddressOnPageNineAndIsFoundThere() {
         QFETCH(QString, name);
         QFETCH(bool, reportsDigest);
-        camsim::test::CamsimProcess cameras(QStringLiteral(VISTREL_SETUP_SCENARIO));
+        camsim::test::CamsimProcess cameras(
+            vistrel::test::sourceFile("tests/shell/data/setup_cameras.json"));
         QVERIFY(cameras.waitUntilReady());
         startFinder();
         selectCamera(name.toStdString());
@@ -265,7 +268,8 @@ private slots:
     }
 
     void wirelessLinkIsConfirmedOnPageSeven() {
-        camsim::test::CamsimProcess cameras(QStringLiteral(VISTREL_SETUP_SCENARIO));
+        camsim::test::CamsimProcess cameras(
+            vistrel::test::sourceFile("tests/shell/data/setup_cameras.json"));
         QVERIFY(cameras.waitUntilReady());
         startFinder();
         selectCamera("Attic");

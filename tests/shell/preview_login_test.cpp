@@ -11,6 +11,7 @@
 #include "support/modal_answers.h"
 #include "support/private_network.h"
 #include "support/scripted_picture_source.h"
+#include "support/test_programs.h"
 
 #include <QCursor>
 #include <QElapsedTimer>
@@ -75,8 +76,7 @@ private slots:
     void initTestCase() { VISTREL_QSKIP_OUTSIDE_PRIVATE_NETWORK(); }
 
     void init() {
-        cameras =
-            std::make_unique<camsim::test::CamsimProcess>(QStringLiteral(VISTREL_DEMO_SCENARIO));
+        cameras = std::make_unique<camsim::test::CamsimProcess>(vistrel::test::demoScenario());
         QVERIFY(cameras->waitUntilReady());
         start({.network = true, .firstTick = false});
         QTRY_COMPARE_WITH_TIMEOUT(form->ListBox_IPCAM().count(), 7, kWaitMs);

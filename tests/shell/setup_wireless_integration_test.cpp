@@ -12,6 +12,7 @@
 #include "support/main_window_fixture.h"
 #include "support/modal_answers.h"
 #include "support/private_network.h"
+#include "support/test_programs.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -120,8 +121,8 @@ private slots:
     void initTestCase() { VISTREL_QSKIP_OUTSIDE_PRIVATE_NETWORK(); }
 
     void init() {
-        cameras =
-            std::make_unique<camsim::test::CamsimProcess>(QStringLiteral(VISTREL_SETUP_SCENARIO));
+        cameras = std::make_unique<camsim::test::CamsimProcess>(
+            vistrel::test::sourceFile("tests/shell/data/setup_wireless_cameras.json"));
         QVERIFY(cameras->waitUntilReady());
         start({.network = true, .firstTick = false});
         QTRY_COMPARE_WITH_TIMEOUT(form->ListBox_IPCAM().count(), 3, kWaitMs);

@@ -3,6 +3,7 @@
 // as soon as it starts.
 
 #include "support/private_network.h"
+#include "support/test_programs.h"
 
 #include <QDir>
 #include <QProcess>
@@ -28,7 +29,7 @@ private slots:
 
         QProcess first;
         first.setProcessEnvironment(environment);
-        first.start(QStringLiteral(VISTREL_FINDER_PATH), {});
+        first.start(vistrel::test::finderProgram(), {});
         QVERIFY(first.waitForStarted(5000));
         // The first instance holds its lock once it runs.
         const QDir runtime(home.path());
@@ -38,7 +39,7 @@ private slots:
 
         QProcess second;
         second.setProcessEnvironment(environment);
-        second.start(QStringLiteral(VISTREL_FINDER_PATH), {});
+        second.start(vistrel::test::finderProgram(), {});
         QVERIFY(second.waitForFinished(10000));
         QCOMPARE(second.exitStatus(), QProcess::NormalExit);
         QCOMPARE(second.exitCode(), 0); // 1 when the first one did not answer

@@ -3,6 +3,8 @@
 // background they sit on, each picture has a twin at twice the size for screens at 200 % that
 // shows the same art, and the generator reproduces every committed file.
 
+#include "support/test_programs.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -18,8 +20,8 @@
 
 namespace {
 
-const QDir kDataDir(QStringLiteral(VISTREL_SOURCE_DATA_DIR));
-const QDir kPackagingDir(QStringLiteral(VISTREL_SOURCE_PACKAGING_DIR));
+const QDir kDataDir(vistrel::test::sourceFile("data"));
+const QDir kPackagingDir(vistrel::test::sourceFile("packaging"));
 const QDir kSkinDir(kDataDir.filePath(QStringLiteral("image_Quarel")));
 const QDir kIconDir(kDataDir.filePath(QStringLiteral("icons")));
 
@@ -379,7 +381,7 @@ void SkinPicturesTest::generatorReproducesTheCommittedFiles() {
     const QString skin = output.filePath(QStringLiteral("skin"));
     const QString icons = output.filePath(QStringLiteral("icons"));
     QProcess generator;
-    generator.start(QStringLiteral(VISTREL_SKIN_GENERATOR),
+    generator.start(QString::fromStdString(vistrel::test::buildPath("bin/vistrel-skin-generator")),
                     {skin, QStringLiteral("--icons"), icons});
     QVERIFY(generator.waitForFinished(120000));
     QCOMPARE(generator.exitCode(), 0);

@@ -2,6 +2,8 @@
 // vistrel-camsim as a process for integration tests: started with a scenario and a log file,
 // ready once it says so, stopped when the test ends.
 
+#include "support/test_programs.h"
+
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -18,7 +20,7 @@ public:
     explicit CamsimProcess(const QString& scenario)
         : CamsimProcess(QStringList{QStringLiteral("--scenario"), scenario}) {}
     explicit CamsimProcess(const QStringList& arguments) {
-        process_.start(QStringLiteral(VISTREL_CAMSIM_PATH),
+        process_.start(vistrel::test::camsimProgram(),
                        arguments + QStringList{QStringLiteral("--log"), logPath()});
     }
     ~CamsimProcess() {

@@ -1,7 +1,9 @@
 #pragma once
 // vistrel-finder as a process for command-line integration tests: run to its end in a session
 // of its own, so that it has no terminal to ask on, and without a display, which no
-// command-line mode needs. The test target defines VISTREL_FINDER_PATH.
+// command-line mode needs.
+
+#include "support/test_programs.h"
 
 #include <QByteArray>
 #include <QJsonDocument>
@@ -40,7 +42,7 @@ inline Finished runFinder(const QStringList& arguments,
     if (!workingDirectory.isEmpty()) {
         finder.setWorkingDirectory(workingDirectory);
     }
-    finder.start(QStringLiteral(VISTREL_FINDER_PATH), arguments);
+    finder.start(vistrel::test::finderProgram(), arguments);
     Finished finished;
     const bool ended = finder.waitForFinished(45000);
     if (!ended) {
