@@ -33,8 +33,14 @@ if(VISTREL_FUZZ)
     target_compile_options(vistrel_options INTERFACE -fsanitize=fuzzer-no-link)
 endif()
 
+# The sanitizer build is the tests' build: optimised lightly and with line tables only, which is
+# all a sanitizer's report needs for its file:line frames; it compiles in half the time of -O2 -g.
 if(VISTREL_SANITIZE)
-    target_compile_options(vistrel_options INTERFACE
-        -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+    target_compile_options(vistrel_options INTERFACE -O1 -g1
+        -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer
+        # The tests' own code leaves out the null and alignment checks, the costliest to
+        # compile (a third of a test file's time); the code under test keeps them, and a null
+        # dereference in a test still ends in AddressSanitizer's report.
+        $<$<PATH:IS_PREFIX,${PROJECT_SOURCE_DIR}/tests,$<TARGET_PROPERTY:SOURCE_DIR>>:-fno-sanitize=null,alignment>)
     target_link_options(vistrel_options INTERFACE -fsanitize=address,undefined)
 endif()
