@@ -14,20 +14,26 @@
 #   has the macro for it.
 # - Failures win: a failed check or a crash leaves no "0 failed" totals, so it is never skipped.
 
+# ADMIN_PORT marks tests that use UDP port 13364. A broadcast reaches every socket on that port
+# in a namespace, so each such test runs in a private network namespace of its own
+# (scripts/netns) and all of them can run at once.
+set(VISTREL_OWN_NAMESPACE ${PROJECT_SOURCE_DIR}/scripts/netns)
+
 # vistrel_add_gtest(<name> SOURCES <files...> LIBS <targets...> [LABELS <label>] [ADMIN_PORT])
-# Builds one GoogleTest program and registers its tests with CTest. ADMIN_PORT marks tests
-# that use UDP port 13364: they run one at a time, since broadcasts reach every socket on it.
+# Builds one GoogleTest program and registers its tests with CTest.
 include(GoogleTest)
 
 function(vistrel_add_gtest name)
     cmake_parse_arguments(ARG "ADMIN_PORT" "LABELS" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
-    target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main vistrel_options)
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} vistrel_build_locations GTest::gtest
+        GTest::gtest_main vistrel_options)
+    if(ARG_ADMIN_PORT)
+        # gtest_discover_tests starts the program, and each of its tests, through the emulator.
+        set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR ${VISTREL_OWN_NAMESPACE})
+    endif()
     # gtest_discover_tests passes properties on as a flat list: one label per program.
     set(properties LABELS ${ARG_LABELS})
-    if(ARG_ADMIN_PORT)
-        list(APPEND properties RESOURCE_LOCK admin_port)
-    endif()
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 30 PROPERTIES ${properties})
 endfunction()
 
@@ -54,15 +60,17 @@ function(vistrel_add_qtest name)
     cmake_parse_arguments(ARG "ADMIN_PORT" "LABELS" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
-    target_link_libraries(${name} PRIVATE ${ARG_LIBS} Qt6::Test Qt6::Widgets vistrel_options)
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} vistrel_build_locations Qt6::Test Qt6::Widgets
+        vistrel_options)
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
-    add_test(NAME ${name} COMMAND ${name})
+    if(ARG_ADMIN_PORT)
+        add_test(NAME ${name} COMMAND ${VISTREL_OWN_NAMESPACE} $<TARGET_FILE:${name}>)
+    else()
+        add_test(NAME ${name} COMMAND ${name})
+    endif()
     set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}"
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
         SKIP_REGULAR_EXPRESSION "Totals: 0 passed, 0 failed, [1-9][0-9]* skipped")
-    if(ARG_ADMIN_PORT)
-        set_tests_properties(${name} PROPERTIES RESOURCE_LOCK admin_port)
-    endif()
 endfunction()
 
 # vistrel_add_finder_process_gtest(<name> SOURCE <file>)
@@ -72,10 +80,8 @@ endfunction()
 function(vistrel_add_finder_process_gtest name)
     cmake_parse_arguments(ARG "" "SOURCE" "" ${ARGN})
     add_executable(${name} ${ARG_SOURCE})
-    target_link_libraries(${name} PRIVATE vistrel_private_network Qt6::Core GTest::gtest
-        GTest::gtest_main vistrel_options)
+    target_link_libraries(${name} PRIVATE vistrel_private_network vistrel_build_locations Qt6::Core
+        GTest::gtest GTest::gtest_main vistrel_options)
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
-    target_compile_definitions(${name} PRIVATE
-        VISTREL_FINDER_PATH="$<TARGET_FILE:vistrel-finder>")
     add_dependencies(${name} vistrel-finder vistrel-camsim)
 endfunction()
