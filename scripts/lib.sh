@@ -6,7 +6,7 @@ build_dir="$project_root/build"
 # Debian packages the build, the tests and the demo need. lighttpd is the real web server the
 # picture stream is tested against; its package brings the auth and CGI modules. Xvfb is the X
 # server of the tests that need a real display connection, and of the start-up benchmark.
-required_packages="cmake ninja-build g++ pkg-config qt6-base-dev zlib1g-dev libturbojpeg0-dev
+required_packages="cmake ninja-build ccache g++ pkg-config qt6-base-dev zlib1g-dev libturbojpeg0-dev
     libpugixml-dev nlohmann-json3-dev libgtest-dev iproute2 util-linux fonts-noto-core
     fonts-noto-ui-core fonts-noto-cjk fonts-liberation lighttpd xvfb"
 
@@ -38,20 +38,72 @@ install_missing_packages() {
     esac
 }
 
-# One build tree serves the tests and the demo: RelWithDebInfo with AddressSanitizer and
-# UndefinedBehaviorSanitizer.
+# One build tree serves the tests and the demo: AddressSanitizer and UndefinedBehaviorSanitizer,
+# compiled through ccache (cmake/VistrelCompilerCache.cmake).
 build_project() {
     cmake -S "$project_root" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DVISTREL_SANITIZE=ON >/dev/null
     cmake --build "$build_dir"
 }
 
-# The toolkit-free libraries and their tests alone, without Qt and without sanitizers, in a
-# build tree of their own; the tests run inside a private network namespace.
+# The toolkit-free libraries and their tests alone, without Qt, in a build tree of their own;
+# the tests run inside a private network namespace. The configuration fails if anything of the
+# core looks for Qt. Its flags are those of build_project, so that after that build every
+# object comes from the compiler cache and only the linking is new.
 build_and_test_core() {
     core_dir="$project_root/build-core"
     cmake -S "$project_root" -B "$core_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DVISTREL_GUI=OFF >/dev/null
+        -DVISTREL_SANITIZE=ON -DVISTREL_GUI=OFF >/dev/null
     cmake --build "$core_dir"
-    (cd "$core_dir" && "$project_root/scripts/netns" ctest --output-on-failure --timeout 120)
+    (cd "$core_dir" && "$project_root/scripts/netns" ctest --output-on-failure --timeout 120 \
+        -j "$(nproc)")
+}
+
+# Where the time went. Each timed step adds a line "SECONDS<tab>STEP" to the file named by
+# VISTREL_TIMINGS; .ci/run hands its file on to scripts/test, which prints the table at its end.
+#   timed STEP COMMAND [ARGS...]
+timed() {
+    step=$1
+    shift
+    started=$(date +%s.%N)
+    "$@"
+    record_timing "$step" "$started"
+}
+
+#   record_timing STEP STARTED (from date +%s.%N)
+record_timing() {
+    [ -n "${VISTREL_TIMINGS:-}" ] || return 0
+    echo "$(date +%s.%N) $2" | awk -v step="$1" '{ printf "%.1f\t%s\n", $1 - $2, step }' \
+        >>"$VISTREL_TIMINGS"
+}
+
+# Makes sure VISTREL_TIMINGS names a file, for a script that may run alone or under .ci/run;
+# the caller removes it at exit when it was made here (timings_made is then its name).
+use_timings_file() {
+    timings_made=""
+    if [ -z "${VISTREL_TIMINGS:-}" ]; then
+        VISTREL_TIMINGS=$(mktemp)
+        timings_made=$VISTREL_TIMINGS
+        export VISTREL_TIMINGS
+    fi
+}
+
+# The table of the timed steps (steps of one name added up) and of the ten slowest tests of a
+# CTest log.
+#   print_timings CTEST_LOG
+print_timings() {
+    echo
+    echo "Where the time went (seconds):"
+    if [ -n "${VISTREL_TIMINGS:-}" ] && [ -s "$VISTREL_TIMINGS" ]; then
+        awk -F '\t' '
+            !($2 in total) { order[++steps] = $2 }
+            { total[$2] += $1; sum += $1 }
+            END {
+                for (i = 1; i <= steps; i++) printf "  %8.1f  %s\n", total[order[i]], order[i]
+                printf "  %8.1f  in all\n", sum
+            }' "$VISTREL_TIMINGS"
+    fi
+    echo "The ten slowest tests (seconds):"
+    sed -n 's/^ *[0-9]*\/[0-9]* *Test *#[0-9]*: \([^ ]*\) .* \([0-9.]*\) sec$/\2 \1/p' "$1" |
+        sort -rn | head -10 | awk '{ printf "  %8.1f  %s\n", $1, $2 }'
 }
