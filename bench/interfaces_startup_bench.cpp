@@ -6,10 +6,10 @@
 // Runs inside scripts/lans, whose computer namespace has the LANs' interfaces.
 
 #include "program_start.h"
+#include "support/build_locations.h"
 #include "support/private_display.h"
 #include "support/private_network.h"
 #include "target_verdict.h"
-#include "support/build_locations.h"
 
 #include <cstdio>
 #include <fcntl.h>

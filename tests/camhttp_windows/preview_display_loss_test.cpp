@@ -2,8 +2,8 @@
 // gives a lost display, not crash while it shuts down. Runs the helper on an Xvfb of its own
 // and kills that server; skipped without Xvfb.
 
-#include "support/private_display.h"
 #include "support/build_locations.h"
+#include "support/private_display.h"
 
 #include <chrono>
 #include <cstdlib>
