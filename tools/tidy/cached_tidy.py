@@ -65,11 +65,25 @@ class ContentHashes:
         return self.known[path]
 
 
+def compile_arguments(entry):
+    return entry["arguments"] if "arguments" in entry else shlex.split(entry["command"])
+
+
+def object_file(entry):
+    """The object file of a compile command (relative to its build directory), under which
+    ninja keeps what the compiler read."""
+    arguments = compile_arguments(entry)
+    for index, argument in enumerate(arguments[:-1]):
+        if argument == "-o":
+            return arguments[index + 1]
+    return entry.get("output")
+
+
 def tidy_arguments(entry, root):
     """The compile command as clang-tidy should see it: without the source file and the object
     file, and without GCC's precompiled header, which clang cannot read (every file includes
     what it uses)."""
-    arguments = entry["arguments"] if "arguments" in entry else shlex.split(entry["command"])
+    arguments = compile_arguments(entry)
     kept = []
     skip_next = False
     for index, argument in enumerate(arguments):
@@ -97,8 +111,7 @@ def cache_key(entry, arguments, dependencies, hashes, root, settings):
     # elsewhere reuses what an earlier one checked.
     normalise = lambda text: text.replace(build_dir, "<build>").replace(root, "<root>")
     digest.update(normalise("\0".join(arguments)).encode())
-    output = entry.get("output")
-    files = dependencies.get(output) if output else None
+    files = dependencies.get(object_file(entry))
     if not files:
         return None  # no record of what it reads: always check it
     for path in files:
