@@ -33,6 +33,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
     "fonts-noto-core, fonts-noto-ui-core, fonts-noto-cjk, fonts-liberation")
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
+# xz compresses on every core.
+set(CPACK_THREADS 0)
 
 # Debian's changelog belongs to the package only, not to every `cmake --install`.
 set(CPACK_VISTREL_DEBIAN_CHANGELOG ${changelog}.gz)

@@ -38,6 +38,10 @@ install_missing_packages() {
     esac
 }
 
+# Tests run two per core: many of them wait on a peer, a timer or a namespace and leave the
+# processor idle meanwhile; the ones on port 13364 each have a namespace of their own.
+test_jobs=$(($(nproc) * 2))
+
 # One build tree serves the tests and the demo: AddressSanitizer and UndefinedBehaviorSanitizer,
 # compiled through ccache (cmake/VistrelCompilerCache.cmake).
 build_project() {
@@ -56,7 +60,7 @@ build_and_test_core() {
         -DVISTREL_SANITIZE=ON -DVISTREL_GUI=OFF >/dev/null
     cmake --build "$core_dir"
     (cd "$core_dir" && "$project_root/scripts/netns" ctest --output-on-failure --timeout 120 \
-        -j "$(nproc)")
+        -j "$test_jobs")
 }
 
 # Where the time went. Each timed step adds a line "SECONDS<tab>STEP" to the file named by

@@ -1,15 +1,19 @@
 #!/bin/sh
-# Builds the Debian package of a build tree with cpack, lets lintian judge it, unpacks it and
-# checks what it holds: the stripped finder and its data, no test camera, a menu entry and
-# AppStream metadata that their validators accept, a manual page that covers every option and
-# exit status of --help, and a changelog of the package's version. Runs no finder that opens
-# a socket; unpacked_package_test.sh runs the unpacked package.
-#   deb_package_test.sh BUILD_DIR PACKAGE_DIR VERSION
+# The Debian package of a build tree, in three steps that CTest runs as three tests, the last two
+# side by side:
+#   build     cpack builds it, its control fields are checked and it is unpacked;
+#   lintian   lintian judges it;
+#   contents  what it holds: the stripped finder and its data, no test camera, a menu entry and
+#             AppStream metadata that their validators accept, a manual page that covers every
+#             option and exit status of --help, and a changelog of the package's version.
+# Runs no finder that opens a socket; unpacked_package_test.sh runs the unpacked package.
+#   deb_package_test.sh build|lintian|contents BUILD_DIR PACKAGE_DIR VERSION
 # Exit status 77 (skipped) when a packaging tool is missing; scripts/test installs them.
 set -eu
-build_dir=$1
-package_dir=$2
-version=$3
+step=$1
+build_dir=$2
+package_dir=$3
+version=$4
 
 fail() {
     echo "FAIL: $*" >&2
@@ -24,16 +28,25 @@ for tool in cpack dpkg-deb dpkg-shlibdeps dpkg-parsechangelog lintian appstreamc
     fi
 done
 
-rm -rf "$package_dir"
-mkdir -p "$package_dir"
-cpack --config "$build_dir/CPackConfig.cmake" -G DEB -B "$package_dir" >"$package_dir/cpack.log" 2>&1 ||
-    { cat "$package_dir/cpack.log" >&2; fail "cpack could not build the package"; }
 deb="$package_dir/vistrel-finder_${version}-1_$(dpkg --print-architecture).deb"
-[ -f "$deb" ] || fail "cpack built no $deb"
+root="$package_dir/root"
 
-# lintian fails on errors only; its warnings and notes are shown.
-echo "lintian:"
-lintian --fail-on error "$deb" || fail "lintian reports errors"
+if [ "$step" = lintian ]; then
+    # lintian fails on errors only; its warnings and notes are shown.
+    echo "lintian:"
+    lintian --fail-on error "$deb" || fail "lintian reports errors"
+    echo "lintian accepts $deb"
+    exit 0
+fi
+
+if [ "$step" = build ]; then
+    rm -rf "$package_dir"
+    mkdir -p "$package_dir"
+    cpack --config "$build_dir/CPackConfig.cmake" -G DEB -B "$package_dir" \
+        >"$package_dir/cpack.log" 2>&1 ||
+        { cat "$package_dir/cpack.log" >&2; fail "cpack could not build the package"; }
+    [ -f "$deb" ] || fail "cpack built no $deb"
+fi
 
 field() {
     dpkg-deb --field "$deb" "$1"
@@ -46,8 +59,12 @@ for library in libqt6widgets6 libqt6network6 libpugixml1v5 zlib1g; do
     field Depends | grep -q "$library" || fail "Depends lacks $library: $(field Depends)"
 done
 
-root="$package_dir/root"
-dpkg-deb -x "$deb" "$root"
+if [ "$step" = build ]; then
+    dpkg-deb -x "$deb" "$root"
+    echo "the package $deb is built and unpacked"
+    exit 0
+fi
+
 for path in usr/bin/vistrel-finder \
     usr/share/vistrel-finder/Language.ini \
     usr/share/vistrel-finder/image_Quarel/bg.bmp \
