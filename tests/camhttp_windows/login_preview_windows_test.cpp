@@ -1,10 +1,13 @@
 #include "camhttp/windows/form_login.h"
 #include "camhttp/windows/form_preview.h"
 
+#include <QColor>
+#include <QImage>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
-#include <QtTest>
 
 namespace vistrel {
 

@@ -10,9 +10,10 @@
 #include "support/scripted_camera.h"
 
 #include <QElapsedTimer>
+#include <QImage>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTimer>
-#include <QtTest>
 
 namespace vistrel {
 

@@ -6,10 +6,13 @@
 #include "support/jpeg_fixtures.h"
 #include "support/scripted_picture_source.h"
 
+#include <QApplication>
+#include <QColor>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTimer>
-#include <QtTest>
 #include <mutex>
 
 namespace vistrel {

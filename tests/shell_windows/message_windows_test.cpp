@@ -4,10 +4,13 @@
 #include "shell/message_windows/message_dialog_wchar.h"
 #include "shell/message_windows/message_windows.h"
 
+#include <QApplication>
+#include <QColor>
 #include <QLabel>
+#include <QPalette>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
-#include <QtTest>
 #include <memory>
 #include <vector>
 

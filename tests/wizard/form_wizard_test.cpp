@@ -1,12 +1,16 @@
 #include "wizard/form_wizard.h"
 #include "wizard_fixture.h"
 
+#include <QColor>
+#include <QDir>
+#include <QImage>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPointer>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolButton>
-#include <QtTest>
 #include <memory>
 
 namespace vistrel {

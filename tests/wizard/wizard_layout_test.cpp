@@ -2,13 +2,14 @@
 #include "wizard/wizard_test_names.h"
 #include "wizard_fixture.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTabWidget>
+#include <QTest>
 #include <QTreeWidget>
-#include <QtTest>
 #include <cstdlib>
 #include <memory>
 
