@@ -218,5 +218,149 @@ TEST(Translations, SayOneThingOneWay) {
     }
 }
 
+// The word each language's older texts use for a thing the newer ones name again: a search,
+// the current password, a static IP address. Every text whose English names the thing uses the
+// same word, in one of its forms; the stems are listed in the cases the texts write them in.
+struct Term {
+    std::string_view english; // lower case, found in the English text in any case
+    std::map<std::string, std::vector<std::string>, std::less<>> stems; // by section
+};
+
+const Term kTerms[] = {
+    {"search",
+     {{"Arabic", {"بحث"}},
+      {"Czech", {"hled", "Hled"}},
+      {"Danish", {"søg", "Søg"}},
+      {"Dutch", {"zoek", "Zoek"}},
+      {"French", {"recherch", "Recherch"}},
+      {"German", {"such", "Such"}},
+      {"Hungarian", {"keres", "Keres"}},
+      {"Indonesian", {"cari", "Cari"}},
+      {"Italian", {"cerca", "Cerca"}},
+      {"Polish", {"szuk"}},
+      {"Portuguese", {"procur", "Procur"}},
+      {"Romanian", {"caut", "căut", "Căut"}},
+      {"Russian", {"поиск", "Поиск"}},
+      {"SimplifiedChinese", {"搜索"}},
+      {"Slovak", {"hľad", "Hľad"}},
+      {"Spanish", {"busc", "Busc", "búsqueda"}},
+      {"Swedish", {"sök", "Sök"}},
+      {"Thai", {"ค้นหา"}},
+      {"TraditionalChinese", {"搜尋"}},
+      {"Turkish", {"ara", "Ara"}},
+      {"Ukrainian", {"пошук", "Пошук"}},
+      {"Vietnamese", {"tìm", "Tìm"}}}},
+    {"current",
+     {{"Arabic", {"الحالي"}},
+      {"Czech", {"současn", "Současn"}},
+      {"Danish", {"nuværende", "Nuværende"}},
+      {"Dutch", {"huidig", "Huidig"}},
+      {"French", {"actuel"}},
+      {"German", {"aktuell", "Aktuell"}},
+      {"Hungarian", {"aktuális", "Aktuális"}},
+      {"Indonesian", {"saat ini"}},
+      {"Italian", {"attual"}},
+      {"Polish", {"bieżąc", "Bieżąc"}},
+      {"Portuguese", {"atual"}},
+      {"Romanian", {"actual"}},
+      {"Russian", {"текущ", "Текущ"}},
+      {"SimplifiedChinese", {"当前"}},
+      {"Slovak", {"aktuáln", "Aktuáln"}},
+      {"Spanish", {"actual"}},
+      {"Swedish", {"nuvarande", "Nuvarande"}},
+      {"Thai", {"ปัจจุบัน"}},
+      {"TraditionalChinese", {"目前"}},
+      {"Turkish", {"mevcut", "Mevcut"}},
+      {"Ukrainian", {"поточн", "Поточн"}},
+      {"Vietnamese", {"hiện tại"}}}},
+    {"static ip",
+     {{"Arabic", {"ثابت"}},
+      {"Czech", {"statick", "Statick"}},
+      {"Danish", {"fast", "Fast"}},
+      {"Dutch", {"vast", "Vast"}},
+      {"French", {"fixe"}},
+      {"German", {"fest", "Fest"}},
+      {"Hungarian", {"statikus", "Statikus"}},
+      {"Indonesian", {"statis"}},
+      {"Italian", {"static"}},
+      {"Polish", {"statyczn", "Statyczn"}},
+      {"Portuguese", {"estátic"}},
+      {"Romanian", {"static"}},
+      {"Russian", {"статичн", "Статичн"}},
+      {"SimplifiedChinese", {"静态"}},
+      {"Slovak", {"statick", "Statick"}},
+      {"Spanish", {"estátic"}},
+      {"Swedish", {"statisk", "Statisk"}},
+      {"Thai", {"คงที่"}},
+      {"TraditionalChinese", {"固定"}},
+      {"Turkish", {"statik", "Statik"}},
+      {"Ukrainian", {"статичн", "Статичн"}},
+      {"Vietnamese", {"tĩnh"}}}},
+};
+
+std::string asciiLowerCase(std::string text) {
+    std::ranges::transform(text, text.begin(), [](char c) {
+        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    });
+    return text;
+}
+
+TEST(Translations, NameEachThingWithTheWordOfTheLanguagesOlderTexts) {
+    for (const Term& term : kTerms) {
+        std::vector<std::string> keys;
+        for (const std::string& key : shippedTexts().keysOf("English")) {
+            const std::string english = asciiLowerCase(shippedTexts().lookup("English", key));
+            if (english.find(term.english) != std::string::npos) {
+                keys.push_back(key);
+            }
+        }
+        ASSERT_GE(keys.size(), 2u) << term.english;
+        for (const std::string& section : translatedSections()) {
+            const auto stems = term.stems.find(section);
+            ASSERT_NE(stems, term.stems.end()) << section << " has no word for " << term.english;
+            for (const std::string& key : keys) {
+                const std::string text = shippedTexts().lookup(section, key);
+                EXPECT_TRUE(std::ranges::any_of(
+                    stems->second,
+                    [&](const std::string& stem) { return text.find(stem) != std::string::npos; }))
+                    << section << " " << key << " names \"" << term.english
+                    << "\" otherwise than its older texts: \"" << text << "\"";
+            }
+        }
+    }
+}
+
+// French sets "?", "!", ":", ";" and "»" off from the word before, and "«" from the word after,
+// with a no-break space (or the narrow one), so that a line never starts with one of them.
+TEST(Translations, FrenchSetsOffDoublePunctuationWithANoBreakSpace) {
+    const std::u16string noBreak = u"\u00A0\u202F";
+    for (const std::string& key : shippedTexts().keysOf("French")) {
+        SCOPED_TRACE(key + ": \"" + shippedTexts().lookup("French", key) + "\"");
+        const std::u16string text = utf16(shippedTexts().lookup("French", key));
+        for (std::size_t at = 0; at < text.size(); ++at) {
+            const bool before =
+                std::u16string_view(u"?!:;»").find(text[at]) != std::u16string_view::npos;
+            const bool after = text[at] == u'«';
+            if (before) {
+                EXPECT_TRUE(at > 0 && noBreak.find(text[at - 1]) != std::u16string::npos)
+                    << "no no-break space before character " << at;
+            }
+            if (after) {
+                EXPECT_TRUE(at + 1 < text.size() &&
+                            noBreak.find(text[at + 1]) != std::u16string::npos)
+                    << "no no-break space after character " << at;
+            }
+        }
+    }
+}
+
+// Ukrainian writes its apostrophe (ім’я, комп’ютер) as the typographic one throughout.
+TEST(Translations, UkrainianWritesTheTypographicApostrophe) {
+    for (const std::string& key : shippedTexts().keysOf("Ukrainian")) {
+        const std::string text = shippedTexts().lookup("Ukrainian", key);
+        EXPECT_EQ(text.find('\''), std::string::npos) << key << ": \"" << text << "\"";
+    }
+}
+
 } // namespace
 } // namespace vistrel
