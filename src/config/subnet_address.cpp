@@ -28,7 +28,11 @@ SubnetPlace placeInSubnet(const Ipv4Address& address, const Ipv4Address& netmask
 }
 
 std::optional<Warning> notAHostWarning(const Ipv4Address& address, const Ipv4Address& netmask) {
-    switch (placeInSubnet(address, netmask)) {
+    return notAHostWarning(placeInSubnet(address, netmask));
+}
+
+std::optional<Warning> notAHostWarning(SubnetPlace place) {
+    switch (place) {
     case SubnetPlace::NetworkAddress:
         return Warning::key(warning_keys::kIpNetworkAddress);
     case SubnetPlace::BroadcastAddress:

@@ -17,6 +17,7 @@ enum class SubnetPlace { Host, NetworkAddress, BroadcastAddress };
 SubnetPlace placeInSubnet(const Ipv4Address& address, const Ipv4Address& netmask);
 
 // The warning for an address that is not a host of its subnet; nullopt for a host address.
+std::optional<Warning> notAHostWarning(SubnetPlace place);
 std::optional<Warning> notAHostWarning(const Ipv4Address& address, const Ipv4Address& netmask);
 
 } // namespace vistrel
