@@ -54,5 +54,9 @@ namespace vistrel::warning_texts {
 
 // Fixed texts without a Language.ini key.
 inline constexpr std::string_view kBusySearching = "The admin utility is busy searching.";
+// The command line's refusal of a name the name field's key filter would not take; the window
+// refuses such a character silently.
+inline constexpr std::string_view kCameraNameAsciiOnly =
+    "The camera name can hold printable ASCII characters only.";
 
 } // namespace vistrel::warning_texts
