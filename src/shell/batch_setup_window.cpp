@@ -228,7 +228,7 @@ QString BatchSetupWindow::countLeavesNetworks() const {
     const auto dotted = [](const Ipv4Address& address) {
         return QString::fromStdString(formatDottedDecimal(address));
     };
-    const QString first = addresses_[0]->text().trimmed();
+    const QString first = dotted(addressIn(*addresses_[0]).value_or(Ipv4Address{}));
     switch (problem.kind) {
     case net::CountProblem::Kind::FirstOutside: {
         const BatchCamera& camera = batchRows_[problem.camera].camera;
