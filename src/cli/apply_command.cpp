@@ -35,7 +35,7 @@ int readPlan(const std::string& fileName, std::vector<PlanRow>& rows, QTextStrea
         reportError(err,
                     message + englishText(problem.reason) + QStringLiteral(" (nothing was sent)"));
         // A settings check's refusal is the values' fault, anything else the file's.
-        return problem.reason.kind == Warning::Kind::LanguageKey ? kExitCheckRefused : kExitUsage;
+        return problem.refusedByASettingsCheck() ? kExitCheckRefused : kExitUsage;
     }
     if (plan.rows.empty()) {
         reportError(err, QStringLiteral("the plan %1 names no camera").arg(file.fileName()));

@@ -54,8 +54,10 @@ FreeAddressChoice chooseFreeAddressFor(const CameraReading& reading,
     return choice;
 }
 
-net::AddressConflict checkAddressFor(const CameraReading& reading, const Ipv4Address& address) {
+net::AddressConflict checkAddressFor(const CameraReading& reading, const Ipv4Address& address,
+                                     const std::optional<Ipv4Address>& netmask) {
     net::AddressConflictInputs inputs;
+    inputs.netmask = netmask;
     const TDeviceItem& camera = reading.config.camera;
     inputs.camera = parseMacText(camera.macText).value_or(MacAddress{});
     inputs.oldAddress = parseDottedDecimal(removeBlanks(camera.ipText)).value_or(Ipv4Address{});

@@ -25,8 +25,10 @@ FreeAddressChoice chooseFreeAddressFor(const CameraReading& reading,
 
 // Whether `address` is used by a camera the reading found other than the selected one, by a
 // device of the neighbour table or one that answers the reachability probe. The address the
-// camera has now is not checked.
-net::AddressConflict checkAddressFor(const CameraReading& reading, const Ipv4Address& address);
+// camera has now is not checked; with the netmask it is to get, neither is one that is no host
+// address of its subnet.
+net::AddressConflict checkAddressFor(const CameraReading& reading, const Ipv4Address& address,
+                                     const std::optional<Ipv4Address>& netmask);
 
 // "The address 192.168.1.20 is already used by Living room (02:56:…)." in English.
 QString conflictText(const net::AddressConflict& conflict, const Ipv4Address& address);

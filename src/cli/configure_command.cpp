@@ -139,7 +139,8 @@ int checkFixedAddress(const CameraReading& reading, const CommandLine& line,
     if (!address) {
         return kExitDone;
     }
-    const net::AddressConflict conflict = checkAddressFor(reading, *address);
+    const net::AddressConflict conflict =
+        checkAddressFor(reading, *address, parseDottedDecimal(asked.netmask));
     if (!conflict.inUse()) {
         return kExitDone;
     }

@@ -17,6 +17,7 @@ enum ExitCode : int {
     kExitNoPicture = 6,
     kExitAddressInUse = 7,
     kExitBatchFailed = 8,
+    kExitOtherFinderSilent = 9,
     kExitUsage = 64,
 };
 
@@ -48,6 +49,9 @@ inline constexpr std::array kExitCodeMeanings{
                     "--ip auto found no free address; nothing was sent (--force uses it anyway)"},
     ExitCodeMeaning{kExitBatchFailed,
                     "--apply: a camera of the plan was not set up; each row says why"},
+    ExitCodeMeaning{kExitOtherFinderSilent,
+                    "the window: another finder of this user holds its lock but does not answer; "
+                    "no window was opened"},
     ExitCodeMeaning{kExitUsage,
                     "usage error: unknown option, missing or malformed value, options that do "
                     "not go together, no password to be had, a plan that cannot be read"},

@@ -11,8 +11,6 @@ namespace vistrel {
 
 namespace {
 
-constexpr std::string_view kAsciiOnly = "The camera name can hold printable ASCII characters only.";
-
 CheckResult refuse(std::string_view key) {
     return CheckResult::refuse(Warning::key(key));
 }
@@ -67,7 +65,8 @@ CheckResult typeName(CameraConfiguration& config, const std::string& name) {
         const KeyPressDecision decision =
             Check_CameraName_Press(static_cast<unsigned char>(c), config.camera.xmlMode);
         if (!decision.accepted) {
-            return CheckResult::refuse(decision.warning.value_or(Warning::fixedText(kAsciiOnly)));
+            return CheckResult::refuse(
+                decision.warning.value_or(Warning::fixedText(warning_texts::kCameraNameAsciiOnly)));
         }
     }
     field.text = name;

@@ -69,7 +69,11 @@ LoginReply SessionOperations::logIn(const BatchRow& row) {
 }
 
 AddressVerdict SessionOperations::checkAddress(const BatchRow& row, const Ipv4Address& address) {
-    const net::AddressConflict conflict = checkAddressFor(readingOf(row), address);
+    const CameraReading& reading = readingOf(row);
+    const std::optional<Ipv4Address> netmask =
+        row.asked.netmask ? row.asked.netmask
+                          : parseDottedDecimal(removeBlanks(reading.config.camera.netmaskText));
+    const net::AddressConflict conflict = checkAddressFor(reading, address, netmask);
     AddressVerdict verdict{conflict.inUse(), {}};
     if (conflict.use == net::AddressUse::UsedByCamera) {
         verdict.user = {conflict.cameraName, conflict.cameraMac};

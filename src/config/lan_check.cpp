@@ -3,9 +3,11 @@
 #include "base/byte_layout.h"
 #include "config/decimal_text.h"
 #include "config/panel_addresses.h"
+#include "config/subnet_address.h"
 #include "config/warning_keys.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace vistrel {
 
@@ -133,9 +135,15 @@ CheckResult Check_Lan_Settings(CameraConfiguration& config) {
         !result.passed()) {
         return result;
     }
+    const Ipv4Address& ip = addresses.of(AddressGroup::Ip);
     const Ipv4Address& netmask = addresses.of(AddressGroup::Netmask);
-    if (!isNetmaskShape(netmask) || !gatewayInSubnet(addresses.of(AddressGroup::Ip), netmask,
-                                                     addresses.of(AddressGroup::Gateway))) {
+    if (!isNetmaskShape(netmask)) {
+        return CheckResult::refuse(Warning::key(warning_keys::kNetmaskRange));
+    }
+    if (auto notAHost = notAHostWarning(ip, netmask)) {
+        return CheckResult::refuse(std::move(*notAHost));
+    }
+    if (!gatewayInSubnet(ip, netmask, addresses.of(AddressGroup::Gateway))) {
         return CheckResult::refuse(Warning::key(warning_keys::kNetmaskRange));
     }
     storeAddresses(config.shortRecord, kShortRecordLayout, addresses);

@@ -13,8 +13,9 @@ namespace vistrel {
 // With DHCP chosen in the wizard only the DHCP flags are written. Otherwise the address,
 // netmask, gateway and DNS groups are checked in this order, each completely (all four fields
 // filled, the first octet 1 to 255, the others 0 to 255, digits only), then the web port
-// (1 to 65535), the netmask's shape, and that the gateway lies in the address's subnet. What
-// passes goes into both records with the DHCP flag 0; a refusal writes nothing.
+// (1 to 65535), the netmask's shape, that the address is a host of its subnet (not its network
+// or broadcast address), and that the gateway lies in the address's subnet. What passes goes
+// into both records with the DHCP flag 0; a refusal writes nothing.
 CheckResult Check_Lan_Settings(CameraConfiguration& config);
 
 // The web port field alone, by the LAN check's rule (empty, or outside 1 to 65535, is refused

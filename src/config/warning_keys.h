@@ -16,6 +16,8 @@ inline constexpr std::string_view kIpRange = "IP_Range_Err_Message";
 inline constexpr std::string_view kNetmaskRange = "Netmask_Range_Err_Message";
 inline constexpr std::string_view kGatewayRange = "Gateway_Range_Err_Message";
 inline constexpr std::string_view kDnsRange = "Dns_Range_Err_Message";
+inline constexpr std::string_view kIpNetworkAddress = "IP_Network_Err_Message";
+inline constexpr std::string_view kIpBroadcastAddress = "IP_Broadcast_Err_Message";
 inline constexpr std::string_view kWebPortComplete = "WebPort_Complete_Err_Message";
 inline constexpr std::string_view kWebPortRange = "WebPort_Range_Err_Message";
 inline constexpr std::string_view kKeyLength = "Key_Length_Err_Message";
@@ -38,28 +40,12 @@ inline constexpr std::string_view kSettingsNotReceived = "Camera_Settings_Not_Re
 inline constexpr std::string_view kSettingsNotSent = "Settings_Not_Sent";
 
 inline constexpr std::array kAll{
-    kIpComplete,
-    kNetmaskComplete,
-    kGatewayComplete,
-    kDnsComplete,
-    kIpRange,
-    kNetmaskRange,
-    kGatewayRange,
-    kDnsRange,
-    kWebPortComplete,
-    kWebPortRange,
-    kKeyLength,
-    kCameraNameEmpty,
-    kCameraNameTooLong,
-    kPasswordsDiffer,
-    kPasswordTooShort,
-    kPasswordTooLong,
-    kCurrentPasswordTooLong,
-    kAmpersandRefused,
-    kSelectACamera,
-    kWrongPassword,
-    kSettingsNotReceived,
-    kSettingsNotSent,
+    kIpComplete,       kNetmaskComplete,    kGatewayComplete,        kDnsComplete,
+    kIpRange,          kNetmaskRange,       kGatewayRange,           kDnsRange,
+    kIpNetworkAddress, kIpBroadcastAddress, kWebPortComplete,        kWebPortRange,
+    kKeyLength,        kCameraNameEmpty,    kCameraNameTooLong,      kPasswordsDiffer,
+    kPasswordTooShort, kPasswordTooLong,    kCurrentPasswordTooLong, kAmpersandRefused,
+    kSelectACamera,    kWrongPassword,      kSettingsNotReceived,    kSettingsNotSent,
 };
 
 } // namespace vistrel::warning_keys
@@ -68,5 +54,9 @@ namespace vistrel::warning_texts {
 
 // Fixed texts without a Language.ini key.
 inline constexpr std::string_view kBusySearching = "The admin utility is busy searching.";
+// The command line's refusal of a name the name field's key filter would not take; the window
+// refuses such a character silently.
+inline constexpr std::string_view kCameraNameAsciiOnly =
+    "The camera name can hold printable ASCII characters only.";
 
 } // namespace vistrel::warning_texts

@@ -166,12 +166,28 @@ inline constexpr std::string_view kBatchNotFound = "Batch_Result_Not_Found";
 inline constexpr std::string_view kBatchSkipped = "Batch_Result_Skipped";
 // Start refused: the first address (%1) is outside the network (%3) that a camera (%2) answered on.
 inline constexpr std::string_view kBatchFirstAddressOutside = "Batch_First_Address_Outside";
+// Start refused: counting up from the first address (%1) reaches an address (%2) outside a
+// network (%3), or one that is no host address of its network (%3: the settings check's text).
+inline constexpr std::string_view kBatchCountedAddressOutside = "Batch_Counted_Address_Outside";
+inline constexpr std::string_view kBatchCountedAddressRefused = "Batch_Counted_Address_Refused";
 
 inline constexpr std::array kBatchSetupKeys{
-    kBatchSetupMenu,    kBatchSetupTitle,          kBatchWaiting, kBatchWorking,
-    kBatchApplied,      kBatchWrongPassword,       kBatchRefused, kBatchUsedByCamera,
-    kBatchUsedByDevice, kBatchNoFreeAddress,       kBatchNotBack, kBatchNotFound,
-    kBatchSkipped,      kBatchFirstAddressOutside,
+    kBatchSetupMenu,
+    kBatchSetupTitle,
+    kBatchWaiting,
+    kBatchWorking,
+    kBatchApplied,
+    kBatchWrongPassword,
+    kBatchRefused,
+    kBatchUsedByCamera,
+    kBatchUsedByDevice,
+    kBatchNoFreeAddress,
+    kBatchNotBack,
+    kBatchNotFound,
+    kBatchSkipped,
+    kBatchFirstAddressOutside,
+    kBatchCountedAddressOutside,
+    kBatchCountedAddressRefused,
 };
 
 } // namespace vistrel::language_keys

@@ -1,5 +1,6 @@
 #include "net/address_conflict.h"
 
+#include "config/subnet_address.h"
 #include "localization/language_keys.h"
 
 #include <algorithm>
@@ -19,21 +20,12 @@ const FoundCamera* otherCameraWith(const AddressConflictInputs& inputs, const au
     return found == inputs.cameras.end() ? nullptr : &*found;
 }
 
-} // namespace
-
-AddressConflict checkAddressConflict(const AddressConflictInputs& inputs,
-                                     const AnswersProbe& answersProbe) {
-    const Ipv4Address& address = inputs.newAddress;
-    if (address == inputs.oldAddress) {
-        return AddressConflict(AddressUse::Unchanged);
-    }
-    if (const FoundCamera* camera =
-            otherCameraWith(inputs, [&](const FoundCamera& c) { return c.address == address; })) {
-        return usedByCamera(*camera);
-    }
-    for (const NeighbourEntry& entry : inputs.neighbours) {
+// Who the neighbour table says holds the new address: another camera by its MAC, or a device.
+std::optional<AddressConflict> neighbourUse(const AddressConflictInputs& inputs,
+                                            const std::vector<NeighbourEntry>& neighbours) {
+    for (const NeighbourEntry& entry : neighbours) {
         // An entry with the camera's own MAC is the camera itself, seen there before.
-        if (entry.address != address || entry.mac == inputs.camera) {
+        if (entry.address != inputs.newAddress || entry.mac == inputs.camera) {
             continue;
         }
         if (const FoundCamera* camera =
@@ -42,9 +34,36 @@ AddressConflict checkAddressConflict(const AddressConflictInputs& inputs,
         }
         return AddressConflict(AddressUse::UsedByDevice);
     }
+    return std::nullopt;
+}
+
+} // namespace
+
+AddressConflict checkAddressConflict(const AddressConflictInputs& inputs,
+                                     const AnswersProbe& answersProbe,
+                                     const ReadNeighbours& neighboursAfterProbe) {
+    const Ipv4Address& address = inputs.newAddress;
+    if (address == inputs.oldAddress) {
+        return AddressConflict(AddressUse::Unchanged);
+    }
+    // An echo to a broadcast address is not even sent: its silence would read as free.
+    if (inputs.netmask && notAHostWarning(address, *inputs.netmask)) {
+        return AddressConflict(AddressUse::NotAHost);
+    }
+    if (const FoundCamera* camera =
+            otherCameraWith(inputs, [&](const FoundCamera& c) { return c.address == address; })) {
+        return usedByCamera(*camera);
+    }
+    if (auto use = neighbourUse(inputs, inputs.neighbours)) {
+        return *use;
+    }
     if (std::ranges::find(inputs.ownAddresses, address) != inputs.ownAddresses.end() ||
         answersProbe(address)) {
         return AddressConflict(AddressUse::UsedByDevice);
+    }
+    // A device that drops echoes and port 80 still answered the probe's ARP request.
+    if (auto use = neighbourUse(inputs, neighboursAfterProbe())) {
+        return *use;
     }
     return AddressConflict(AddressUse::Free);
 }
@@ -65,6 +84,7 @@ std::optional<KeyedText> conflictStatement(const AddressConflict& conflict,
         return KeyedText{language_keys::kAddressUsedByDevice, {addressText}};
     case AddressUse::Unchanged:
     case AddressUse::Free:
+    case AddressUse::NotAHost:
         break;
     }
     return std::nullopt;

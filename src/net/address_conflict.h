@@ -2,7 +2,8 @@
 // Whether a fixed address about to be sent to a camera is already used: by another camera found
 // (named in the question), or by another device, which the neighbour table or the reachability
 // probe reveals. An address the camera already has is not checked. The probe is the slow part
-// and runs last, only when nothing else has told.
+// and runs last, only when nothing else has told. A device that drops the probe still answers
+// the ARP request it causes, so the neighbour table is read again after a silent probe.
 
 #include "net/found_camera.h"
 #include "net/neighbour_table.h"
@@ -23,9 +24,16 @@ struct AddressConflictInputs {
     std::vector<FoundCamera> cameras;
     std::vector<NeighbourEntry> neighbours;
     std::vector<Ipv4Address> ownAddresses; // the computer's own
+    std::optional<Ipv4Address> netmask;    // the netmask it is to get, when known
 };
 
-enum class AddressUse { Unchanged, Free, UsedByCamera, UsedByDevice };
+enum class AddressUse {
+    Unchanged,
+    Free,
+    UsedByCamera,
+    UsedByDevice,
+    NotAHost, // the network or broadcast address of its subnet: the settings checks refuse it
+};
 
 struct AddressConflict {
     explicit AddressConflict(AddressUse use, std::string cameraName = {}, MacAddress cameraMac = {})
@@ -43,9 +51,12 @@ struct AddressConflict {
 
 // Whether the address answers the reachability probe; blocks for up to about two seconds.
 using AnswersProbe = std::function<bool(const Ipv4Address&)>;
+// The complete entries of the neighbour table as they are now.
+using ReadNeighbours = std::function<std::vector<NeighbourEntry>()>;
 
 AddressConflict checkAddressConflict(const AddressConflictInputs& inputs,
-                                     const AnswersProbe& answersProbe);
+                                     const AnswersProbe& answersProbe,
+                                     const ReadNeighbours& neighboursAfterProbe);
 
 // "Living room (02:56:3a:10:20:30)"; the MAC alone for a camera without a name.
 std::string cameraDescription(std::string_view name, const MacAddress& mac);

@@ -4,6 +4,7 @@
 #include "net/subnet_rule.h"
 #include "probe/reachability_probe.h"
 
+#include <algorithm>
 #include <future>
 #include <system_error>
 
@@ -18,6 +19,27 @@ template <typename Task> std::future<bool> launch(Task task) {
     } catch (const std::system_error&) {
         return std::async(std::launch::deferred, task);
     }
+}
+
+// The addresses of the complete neighbour entries on the interface, as the table is now.
+std::vector<Ipv4Address> neighbourAddressesOn(std::string_view interfaceName) {
+    std::vector<Ipv4Address> addresses;
+    for (const NeighbourEntry& entry : neighboursOn(readNeighbourTable(), interfaceName)) {
+        addresses.push_back(entry.address);
+    }
+    return addresses;
+}
+
+// The probe of the candidates, then the neighbour table again: a device that drops echoes and
+// port 80 still answered the ARP request the probe caused, and its address is not free.
+std::vector<bool> probeAndLookAgain(const std::vector<Ipv4Address>& candidates,
+                                    std::string_view interfaceName) {
+    std::vector<bool> answered = probeTogether(candidates);
+    const std::vector<Ipv4Address> resolved = neighbourAddressesOn(interfaceName);
+    for (std::size_t i = 0; i < candidates.size() && i < answered.size(); ++i) {
+        answered[i] = answered[i] || std::ranges::find(resolved, candidates[i]) != resolved.end();
+    }
+    return answered;
 }
 
 } // namespace
@@ -36,21 +58,19 @@ std::optional<AddressSuggestion> suggestionFor(const FreeAddress& found,
 MoveSuggestion suggestMoveIntoNetwork(const MoveIntoNetwork& request,
                                       const FreeAddressLimits& limits) {
     const std::vector<Route> routes = readRouteTable();
-    FreeAddressInputs inputs{request.interface.addresses,
-                             request.ownAddresses,
-                             request.cameraAddresses,
-                             {},
+    FreeAddressInputs inputs{request.interface.addresses, request.ownAddresses,
+                             request.cameraAddresses, neighbourAddressesOn(request.interface.name),
                              request.taken};
-    for (const NeighbourEntry& entry : neighboursOn(readNeighbourTable(), request.interface.name)) {
-        inputs.neighbours.push_back(entry.address);
-    }
     for (const Route& route : routes) {
         if (route.viaGateway) {
             inputs.taken.push_back(route.gateway);
         }
     }
     const FreeAddress found = chooseFreeAddress(
-        inputs, [](const std::vector<Ipv4Address>& addresses) { return probeTogether(addresses); },
+        inputs,
+        [&request](const std::vector<Ipv4Address>& addresses) {
+            return probeAndLookAgain(addresses, request.interface.name);
+        },
         [] { return std::chrono::steady_clock::now(); }, limits);
     return {found, suggestionFor(found, routes, request.interface.name)};
 }

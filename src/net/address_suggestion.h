@@ -40,7 +40,8 @@ struct MoveSuggestion {
 };
 
 // Reads the neighbour and route tables, then probes candidates together with the reachability
-// probe (its web port standing in where the system allows no ICMP socket) until one is silent.
+// probe (its web port standing in where the system allows no ICMP socket) until one is silent
+// and has no neighbour entry after its probe either.
 MoveSuggestion suggestMoveIntoNetwork(const MoveIntoNetwork& request,
                                       const FreeAddressLimits& limits = {});
 

@@ -9,9 +9,12 @@ namespace vistrel::net {
 AddressConflict checkAddressUse(AddressConflictInputs inputs, std::uint16_t webPort) {
     inputs.neighbours = readNeighbourTable();
     inputs.ownAddresses = ownIpv4Addresses();
-    return checkAddressConflict(inputs, [webPort](const Ipv4Address& probed) {
-        return Probe_Camera(formatDottedDecimal(probed), webPort);
-    });
+    return checkAddressConflict(
+        inputs,
+        [webPort](const Ipv4Address& probed) {
+            return Probe_Camera(formatDottedDecimal(probed), webPort);
+        },
+        readNeighbourTable);
 }
 
 std::vector<Ipv4Address> ownIpv4Addresses() {

@@ -1,5 +1,7 @@
 #include "net/subnet_rule.h"
 
+#include "config/subnet_address.h"
+
 #include <algorithm>
 
 namespace vistrel::net {
@@ -40,15 +42,10 @@ InterfaceAddress networkOf(const InterfaceAddress& address) {
 
 bool isHostOfSubnet(const Ipv4Address& address, const InterfaceAddress& subnet) {
     const std::uint32_t mask = maskOf(subnet.prefixLength);
-    const std::uint32_t value = toHostOrder(address);
-    if ((value & mask) != (toHostOrder(subnet.address) & mask)) {
+    if ((toHostOrder(address) & mask) != (toHostOrder(subnet.address) & mask)) {
         return false;
     }
-    if (subnet.prefixLength >= 31) {
-        return true;
-    }
-    const std::uint32_t hostPart = value & ~mask;
-    return hostPart != 0 && hostPart != ~mask;
+    return placeInSubnet(address, fromHostOrder(mask)) == SubnetPlace::Host;
 }
 
 bool outsideItsNetwork(const Ipv4Address& camera, const std::vector<InterfaceAddress>& subnets) {

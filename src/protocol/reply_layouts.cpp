@@ -2,6 +2,7 @@
 
 #include "base/byte_layout.h"
 #include "protocol/compressed_document.h"
+#include "protocol/settings_reply.h"
 
 #include <tuple>
 
@@ -44,9 +45,18 @@ WirelessRecord decodeWirelessRecordReply(Bytes datagram) {
 }
 
 bool isXmlSettingsReply(Bytes datagram) {
-    return datagram.size() > kXmlSettingsStreamOffset + 1 &&
-           datagram[kXmlSettingsStreamOffset] == kWireStreamMark0 &&
-           datagram[kXmlSettingsStreamOffset + 1] == kWireStreamMark1;
+    const bool marked = datagram.size() > kXmlSettingsStreamOffset + 1 &&
+                        datagram[kXmlSettingsStreamOffset] == kWireStreamMark0 &&
+                        datagram[kXmlSettingsStreamOffset + 1] == kWireStreamMark1;
+    if (!marked) {
+        return false;
+    }
+    // A fixed layout holds its DNS server's last two octets here, the mark for x.x.172.237.
+    const bool fixedLength =
+        datagram.size() == kShortSettingsReplySize || datagram.size() == kLongSettingsReplySize;
+    return !fixedLength ||
+           inflateDocument(datagram.subspan(kXmlSettingsStreamOffset), kMaxSettingsDocumentSize)
+               .has_value();
 }
 
 } // namespace vistrel

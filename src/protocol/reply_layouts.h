@@ -77,7 +77,9 @@ std::vector<SiteSurveyEntry> decodeSiteSurveyReply(Bytes datagram);
 using WirelessRecord = std::array<std::uint8_t, kWirelessRecordSize>;
 WirelessRecord decodeWirelessRecordReply(Bytes datagram);
 
-// True when bytes 84 and 85 carry the wire mark of a compressed settings document.
+// True when bytes 84 and 85 carry the wire mark of a compressed settings document, unless the
+// reply has the length of a fixed layout and its stream does not inflate: a fixed layout has
+// its DNS server's last two octets there, which are the mark for a server x.x.172.237.
 bool isXmlSettingsReply(Bytes datagram);
 
 } // namespace vistrel

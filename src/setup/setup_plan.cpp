@@ -3,6 +3,7 @@
 #include "base/ascii_case.h"
 #include "config/key_filters.h"
 #include "config/lan_check.h"
+#include "config/subnet_address.h"
 #include "config/warning_keys.h"
 #include "setup/plan_records.h"
 
@@ -193,8 +194,7 @@ private:
         }
         for (const char c : name->text) {
             if (!Check_CameraName_Press(static_cast<unsigned char>(c), false).accepted) {
-                return refuse(
-                    refusal(*name, "a camera name holds printable ASCII characters only"));
+                return refuse(refusal(*name, warning_texts::kCameraNameAsciiOnly));
             }
         }
         changes.name = name->text;
@@ -218,6 +218,11 @@ private:
             if (changes.ip && !changes.netmask) {
                 const PlanValue& ip = *given("ip");
                 return refuse(refusal(ip, "an ip needs its netmask"));
+            }
+            if (changes.ip) {
+                if (auto notAHost = notAHostWarning(*changes.ip, *changes.netmask)) {
+                    return refuse(refusal(*given("ip"), std::move(*notAHost)));
+                }
             }
             changes.address = AddressChange::Fixed;
         }
@@ -259,6 +264,11 @@ SetupPlan refused(PlanProblem problem) {
 }
 
 } // namespace
+
+bool PlanProblem::refusedByASettingsCheck() const {
+    return reason.kind == Warning::Kind::LanguageKey ||
+           reason == Warning::fixedText(warning_texts::kCameraNameAsciiOnly);
+}
 
 SetupPlan readSetupPlan(std::string_view text) {
     if (text.starts_with(kUtf8ByteOrderMark)) {

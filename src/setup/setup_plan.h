@@ -31,6 +31,9 @@ struct PlanProblem {
     std::string subject; // the value the reason is about, such as "ip '0.1.2.3'"
     Warning reason;      // a settings check's warning, or a fixed English text
 
+    // A value the settings checks refuse, as opposed to a plan that cannot be read.
+    bool refusedByASettingsCheck() const;
+
     bool operator==(const PlanProblem&) const = default;
 };
 

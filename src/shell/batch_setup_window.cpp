@@ -4,6 +4,7 @@
 #include "localization/language_keys.h"
 #include "localization/windows/localization.h"
 #include "net/address_conflict.h"
+#include "net/counted_addresses.h"
 #include "net/subnet_rule.h"
 #include "platform/camera_text.h"
 #include "protocol/address_text.h"
@@ -26,18 +27,6 @@ constexpr QSize kWindowSize{640, 520};
 
 std::optional<Ipv4Address> addressIn(const QLineEdit& edit) {
     return parseDottedDecimal(edit.text().trimmed().toStdString());
-}
-
-// The last address to count up to: the one below the broadcast address of the start's network.
-Ipv4Address lastOfNetwork(const Ipv4Address& start, const Ipv4Address& netmask) {
-    Ipv4Address last{};
-    for (std::size_t octet = 0; octet < last.size(); ++octet) {
-        last[octet] = static_cast<std::uint8_t>(start[octet] | ~netmask[octet]);
-    }
-    if (last[3] > 0 && last > start) {
-        --last[3];
-    }
-    return last;
 }
 
 QLineEdit* passwordEdit(const char* name, QWidget* parent) {
@@ -210,32 +199,52 @@ CameraChanges BatchSetupWindow::changes() const {
     return changes;
 }
 
+net::CountedAddresses BatchSetupWindow::countedAddresses() const {
+    return net::countAddresses(addressIn(*addresses_[0]).value_or(Ipv4Address{}),
+                               addressIn(*addresses_[1]).value_or(Ipv4Address{}), networks_);
+}
+
 BatchOptions BatchSetupWindow::options() const {
     BatchOptions options;
     if (fixed_->isChecked()) {
         const Ipv4Address start = addressIn(*addresses_[0]).value_or(Ipv4Address{});
-        const Ipv4Address netmask = addressIn(*addresses_[1]).value_or(Ipv4Address{});
-        options.sequence = AddressSequence{start, std::max(start, lastOfNetwork(start, netmask))};
+        options.sequence = AddressSequence{start, countedAddresses().last};
     }
     return options;
 }
 
-// Counted addresses go to every camera of the selection, so the first one must lie in the
-// network each camera answered on: otherwise a camera would end up outside its network,
-// unreachable. The rest of the count is the batch's to check.
-QString BatchSetupWindow::firstAddressOutsideNetworks() const {
+// Counted addresses go to every camera of the selection, so each one must be a host address of
+// the typed subnet and of the network each camera answered on: otherwise a camera would end up
+// unreachable. Counting past addresses in use stops at the last such address.
+QString BatchSetupWindow::countLeavesNetworks() const {
     if (!fixed_->isChecked()) {
         return {};
     }
-    const Ipv4Address first = addressIn(*addresses_[0]).value_or(Ipv4Address{});
-    for (std::size_t i = 0; i < batchRows_.size(); ++i) {
-        if (net::outsideItsNetwork(first, networks_[i])) {
-            const BatchCamera& camera = batchRows_[i].camera;
-            return text(keys::kBatchFirstAddressOutside)
-                .arg(QString::fromStdString(formatDottedDecimal(first)),
-                     QString::fromStdString(net::cameraDescription(camera.name, camera.mac)),
-                     QString::fromStdString(net::networksText(networks_[i])));
-        }
+    const net::CountedAddresses counted = countedAddresses();
+    if (!counted.problem) {
+        return {};
+    }
+    const net::CountProblem& problem = *counted.problem;
+    const auto dotted = [](const Ipv4Address& address) {
+        return QString::fromStdString(formatDottedDecimal(address));
+    };
+    const QString first = dotted(addressIn(*addresses_[0]).value_or(Ipv4Address{}));
+    switch (problem.kind) {
+    case net::CountProblem::Kind::FirstOutside: {
+        const BatchCamera& camera = batchRows_[problem.camera].camera;
+        return text(keys::kBatchFirstAddressOutside)
+            .arg(first, QString::fromStdString(net::cameraDescription(camera.name, camera.mac)),
+                 QString::fromStdString(net::networksText(networks_[problem.camera])));
+    }
+    case net::CountProblem::Kind::Outside:
+        return text(keys::kBatchCountedAddressOutside)
+            .arg(first, dotted(problem.address),
+                 QString::fromStdString(net::formatInterfaceAddress(problem.network)));
+    case net::CountProblem::Kind::NotAHost:
+        return text(keys::kBatchCountedAddressRefused)
+            .arg(first, dotted(problem.address),
+                 warningText(notAHostWarning(problem.place).value_or(Warning{}),
+                             languageSection_()));
     }
     return {};
 }
@@ -244,8 +253,8 @@ void BatchSetupWindow::startBatch() {
     if (run_.running() || !inputComplete()) {
         return;
     }
-    if (const QString outside = firstAddressOutsideNetworks(); !outside.isEmpty()) {
-        status_->setText(outside); // nothing is sent
+    if (const QString refused = countLeavesNetworks(); !refused.isEmpty()) {
+        status_->setText(refused); // nothing is sent
         return;
     }
     BatchSetupRun::Request request;

@@ -7,6 +7,7 @@
 // the camera being worked on. The batch runs on a thread of its own (batch_setup_run.h), so
 // the window never freezes. Controls are named by the Language.ini keys of their captions.
 
+#include "net/counted_addresses.h"
 #include "net/network_interface.h"
 #include "setup/batch_setup.h"
 #include "shell/batch_setup_run.h"
@@ -72,7 +73,8 @@ private:
     QString text(std::string_view key) const;
     QString resultText(const BatchRow& row, bool working) const;
     QString addressText(const BatchRow& row) const;
-    QString firstAddressOutsideNetworks() const;
+    net::CountedAddresses countedAddresses() const;
+    QString countLeavesNetworks() const;
 
     std::function<QString()> languageSection_;
     BatchSetupRun run_;

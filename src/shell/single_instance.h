@@ -23,6 +23,8 @@ public:
     // From a later start: asks the running instance to show its window, giving one that is
     // still starting a moment to listen. False when none answered.
     bool askPrimaryToShow();
+    // The lock file, for the message of a start that the running instance did not answer.
+    QString lockFileName() const { return lock_.fileName(); }
 
 signals:
     void showRequested();

@@ -23,9 +23,10 @@ int runWindowMode(QApplication& app, const CommandLine& line) {
         if (instance.askPrimaryToShow()) {
             return kExitDone;
         }
-        QTextStream(stderr)
-            << "vistrel-finder: another finder holds the lock but does not answer\n";
-        return 1;
+        QTextStream(stderr) << "vistrel-finder: another finder of this user holds the lock "
+                            << instance.lockFileName()
+                            << " but does not answer; no window was opened\n";
+        return kExitOtherFinderSilent;
     }
     TMainForm mainForm;
     QObject::connect(&instance, &SingleInstance::showRequested, &mainForm,

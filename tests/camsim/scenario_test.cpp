@@ -127,14 +127,14 @@ TEST(ScenarioChecks, CamerasThatCannotRunSideBySide) {
 TEST(ScenarioChecks, WarnsWhereTheFinderWouldReadTheCameraOtherwise) {
     CameraDescription shortForLongModel = test::shortLayoutCamera();
     shortForLongModel.modelNumber = 27; // "VN-3000E", model code 27: the finder reads it long
-    CameraDescription looksLikeXml = test::longLayoutCamera();
-    looksLikeXml.settings.dns = {192, 168, 172, 237};
-    const ScenarioFindings findings = checkScenario({shortForLongModel, looksLikeXml});
+    // The finder reads a fixed layout whose DNS server ends in the XML mark as the fixed layout.
+    CameraDescription dnsLikeTheXmlMark = test::longLayoutCamera();
+    dnsLikeTheXmlMark.settings.dns = {192, 168, 172, 237};
+    const ScenarioFindings findings = checkScenario({shortForLongModel, dnsLikeTheXmlMark});
     EXPECT_TRUE(findings.errors.empty());
-    ASSERT_EQ(findings.warnings.size(), 2u);
+    ASSERT_EQ(findings.warnings.size(), 1u);
     EXPECT_NE(findings.warnings[0].find("\"VN-3000E\" (code 27) with the long layout"),
               std::string::npos);
-    EXPECT_NE(findings.warnings[1].find("172.237"), std::string::npos);
 }
 
 TEST(ScenarioChecks, SettingsDocumentMustFitTheFindersBuffer) {

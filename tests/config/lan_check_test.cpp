@@ -20,7 +20,7 @@ struct LanCase {
 
 const LanCase kCases[] = {
     {"plain", "192.168.1.10", "255.255.255.0", "192.168.1.1", "8.8.8.8", "80", nullptr},
-    {"first octet 1, others 0", "1.0.0.0", "255.0.0.0", "1.0.0.1", "1.0.0.1", "80", nullptr},
+    {"first octet 1, others 0", "1.0.0.1", "255.0.0.0", "1.0.0.2", "1.0.0.2", "80", nullptr},
     {"first octet 0", "0.1.2.3", "255.0.0.0", "0.1.2.1", "1.1.1.1", "80", "IP_Range_Err_Message"},
     {"octet 256", "192.168.1.256", "255.255.255.0", "192.168.1.1", "1.1.1.1", "80",
      "IP_Range_Err_Message"},
@@ -67,6 +67,28 @@ const LanCase kCases[] = {
      "Netmask_Range_Err_Message"},
     {"dns in another subnet", "192.168.1.10", "255.255.255.0", "192.168.1.1", "10.9.9.9", "80",
      nullptr},
+    // A camera on its subnet's own or broadcast address cannot be reached by its network.
+    {"network address of a /8", "1.0.0.0", "255.0.0.0", "1.0.0.1", "1.0.0.1", "80",
+     "IP_Network_Err_Message"},
+    {"broadcast address of a /8", "127.255.255.255", "255.0.0.0", "127.0.0.1", "127.0.0.1", "80",
+     "IP_Broadcast_Err_Message"},
+    {"broadcast address of a /24", "192.168.1.255", "255.255.255.0", "192.168.1.1", "1.1.1.1", "80",
+     "IP_Broadcast_Err_Message"},
+    {"network address of a /30", "10.0.0.4", "255.255.255.252", "10.0.0.5", "1.1.1.1", "80",
+     "IP_Network_Err_Message"},
+    {"broadcast address of a /30", "10.0.0.7", "255.255.255.252", "10.0.0.5", "1.1.1.1", "80",
+     "IP_Broadcast_Err_Message"},
+    {"host of a /30", "10.0.0.6", "255.255.255.252", "10.0.0.5", "1.1.1.1", "80", nullptr},
+    {"x.x.x.255 inside a /23", "192.168.0.255", "255.255.254.0", "192.168.1.1", "1.1.1.1", "80",
+     nullptr},
+    {"x.x.x.0 inside a /16", "172.16.5.0", "255.255.0.0", "172.16.0.1", "1.1.1.1", "80", nullptr},
+    // A /31 has two hosts and a /32 one: neither has a network or broadcast address.
+    {"lower address of a /31", "10.0.0.4", "255.255.255.254", "10.0.0.5", "1.1.1.1", "80", nullptr},
+    {"upper address of a /31", "10.0.0.5", "255.255.255.254", "10.0.0.4", "1.1.1.1", "80", nullptr},
+    {"x.x.x.255 as a /32", "10.0.0.255", "255.255.255.255", "10.0.0.255", "1.1.1.1", "80", nullptr},
+    // The netmask's shape is judged first.
+    {"broadcast behind a bad netmask", "10.0.0.255", "255.255.255.1", "10.0.0.1", "1.1.1.1", "80",
+     "Netmask_Range_Err_Message"},
 };
 
 std::string lanWarning(CameraConfiguration& config) {

@@ -171,6 +171,22 @@ TEST_F(FixedReply, FillsTheRecordAndLeavesXmlMode) {
     EXPECT_EQ(camera.firmwareVersion, "v1.10");
 }
 
+// The DNS server's last two octets lie at 84 and 85, where an XML reply has its mark: a DNS
+// server x.x.172.237 puts the mark there. Such a reply of either fixed length does not inflate
+// and is read in its fixed layout.
+TEST_F(FixedReply, ADnsServerEndingInTheXmlMarkIsReadInTheFixedLayout) {
+    for (const bool longForm : {false, true}) {
+        SCOPED_TRACE(longForm ? "long" : "short");
+        config.camera.modelCode = longForm ? 22 : 5;
+        config.camera.xmlMode = true;
+        receive(test::fixedSettingsReply(kSelectedMac,
+                                         {.longForm = longForm, .dns = {10, 1, 172, 237}}));
+        EXPECT_FALSE(config.camera.xmlMode);
+        EXPECT_EQ(config.camera.dnsText, " 10.  1.172.237");
+        EXPECT_EQ(config.camera.passwordCredential, "secret");
+    }
+}
+
 // Copies of every echoed field: (reply offset, record offset, length) for each form.
 struct EchoedField {
     std::size_t reply;

@@ -25,6 +25,7 @@ AddressConflictInputs inputsFor(Ipv4Address newAddress) {
                          {{192, 168, 1, 60}, kCamera, "eth0"},
                          {{192, 168, 1, 70}, std::nullopt, "eth0"}};
     inputs.ownAddresses = {{192, 168, 1, 10}};
+    inputs.netmask = Ipv4Address{255, 255, 255, 0};
     return inputs;
 }
 
@@ -74,23 +75,83 @@ const ConflictCase kCases[] = {
      AddressConflict(AddressUse::UsedByDevice),
      true},
     {"nobody", {192, 168, 1, 40}, false, AddressConflict(AddressUse::Free), true},
+    // An echo to a broadcast address cannot even be sent; silence there says nothing.
+    {"the subnet's broadcast address",
+     {192, 168, 1, 255},
+     false,
+     AddressConflict(AddressUse::NotAHost),
+     false},
+    {"the subnet's own address",
+     {192, 168, 1, 0},
+     false,
+     AddressConflict(AddressUse::NotAHost),
+     false},
 };
 
 TEST(AddressConflict, NamesWhoUsesTheAddressAndProbesOnlyWhenNothingElseTells) {
     for (const ConflictCase& c : kCases) {
         SCOPED_TRACE(c.name);
         bool probed = false;
-        const AddressConflict conflict =
-            checkAddressConflict(inputsFor(c.address), [&](const Ipv4Address& address) {
+        const AddressConflict conflict = checkAddressConflict(
+            inputsFor(c.address),
+            [&](const Ipv4Address& address) {
                 EXPECT_EQ(address, c.address);
                 probed = true;
                 return c.probeAnswers;
-            });
+            },
+            [&] { return inputsFor(c.address).neighbours; });
         EXPECT_EQ(conflict, c.expected);
         EXPECT_EQ(probed, c.probed);
         EXPECT_EQ(conflict.inUse(), c.expected.use == AddressUse::UsedByCamera ||
                                         c.expected.use == AddressUse::UsedByDevice);
     }
+}
+
+// A device that drops the probe still answers the ARP request the probe causes: the neighbour
+// table read after the probe shows it.
+TEST(AddressConflict, ASilentProbeIsFollowedByTheNeighbourTableAsItIsThen) {
+    const struct {
+        const char* name;
+        std::vector<NeighbourEntry> after;
+        AddressConflict expected;
+    } cases[] = {
+        {"no entry", {}, AddressConflict(AddressUse::Free)},
+        {"an entry of another address",
+         {{{192, 168, 1, 41}, kPrinter, "eth0"}},
+         AddressConflict(AddressUse::Free)},
+        {"a firewalled device",
+         {{{192, 168, 1, 40}, kPrinter, "eth0"}},
+         AddressConflict(AddressUse::UsedByDevice)},
+        {"another camera, by its MAC",
+         {{{192, 168, 1, 40}, kLivingRoom, "eth0"}},
+         AddressConflict(AddressUse::UsedByCamera, "Living room", kLivingRoom)},
+        {"the camera itself",
+         {{{192, 168, 1, 40}, kCamera, "eth0"}},
+         AddressConflict(AddressUse::Free)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        int reads = 0;
+        const auto readAfter = [&] {
+            ++reads;
+            return c.after;
+        };
+        EXPECT_EQ(
+            checkAddressConflict(
+                inputsFor({192, 168, 1, 40}), [](const Ipv4Address&) { return false; }, readAfter),
+            c.expected);
+        EXPECT_EQ(reads, 1);
+    }
+    // An answered probe needs no second look.
+    int reads = 0;
+    EXPECT_EQ(checkAddressConflict(
+                  inputsFor({192, 168, 1, 40}), [](const Ipv4Address&) { return true; },
+                  [&] {
+                      ++reads;
+                      return std::vector<NeighbourEntry>{};
+                  }),
+              AddressConflict(AddressUse::UsedByDevice));
+    EXPECT_EQ(reads, 0);
 }
 
 TEST(AddressConflict, StatementNamesTheAddressAndTheCamera) {
@@ -107,6 +168,10 @@ TEST(AddressConflict, StatementNamesTheAddressAndTheCamera) {
               (KeyedText{language_keys::kAddressUsedByDevice, {"10.0.0.7"}}));
     EXPECT_EQ(conflictStatement(AddressConflict(AddressUse::Free), {10, 0, 0, 7}), std::nullopt);
     EXPECT_EQ(conflictStatement(AddressConflict(AddressUse::Unchanged), {10, 0, 0, 7}),
+              std::nullopt);
+    // The settings checks refuse such an address with their own warning; it is no conflict
+    // that --force or the window's question could override.
+    EXPECT_EQ(conflictStatement(AddressConflict(AddressUse::NotAHost), {10, 0, 0, 255}),
               std::nullopt);
 }
 

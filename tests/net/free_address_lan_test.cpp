@@ -2,7 +2,9 @@
 // cameras): the parallel probe finds the first silent address below two busy ones within a
 // few seconds, the neighbour table then lists the busy ones and not the silent one, the route
 // table gives LAN A's router as gateway and LAN B none, and the conflict check's probe tells the
-// printer from a free address. Skipped outside scripts/lans.
+// printer from a free address. A firewalled device (nftables in LAN A drops ICMP and TCP to
+// it) answers only ARP: neither the conflict check nor the search calls its address free.
+// Skipped outside scripts/lans.
 
 #include "net/address_conflict.h"
 #include "net/address_suggestion.h"
@@ -29,6 +31,7 @@ std::string environment(const char* name) {
 const Ipv4Address kComputer{192, 168, 50, 10};
 const Ipv4Address kRouter{192, 168, 50, 1};
 const Ipv4Address kPrinter{192, 168, 50, 30};
+const Ipv4Address kFirewalled{192, 168, 50, 251};
 
 NetworkInterface lanA() {
     return {environment("VISTREL_LAN_A_INTERFACE"), 0, true, true, false, {{kComputer, 24}}};
@@ -45,13 +48,25 @@ protected:
         if (environment("VISTREL_LANS").empty() || !inPrivateNetworkNamespace()) {
             return;
         }
-        // Two busy devices at the top of LAN A's range.
-        for (const char* address : {"192.168.50.254/24", "192.168.50.253/24"}) {
-            const std::string command = "nsenter -t " + environment("VISTREL_LAN_A_PID") +
-                                        " -n ip addr add " + address + " dev " +
-                                        environment("VISTREL_LAN_A_INTERFACE") + "-sw";
-            ASSERT_EQ(std::system(command.c_str()), 0) << command;
+        // Two busy devices at the top of LAN A's range, and below them one whose firewall drops
+        // everything but ARP.
+        for (const char* address :
+             {"192.168.50.254/24", "192.168.50.253/24", "192.168.50.251/24"}) {
+            inLanA("ip addr add " + std::string(address) + " dev " +
+                   environment("VISTREL_LAN_A_INTERFACE") + "-sw");
         }
+        inLanA("nft add table inet firewall");
+        inLanA("nft add chain inet firewall input '{ type filter hook input priority 0; }'");
+        inLanA("nft add rule inet firewall input ip daddr 192.168.50.251 meta l4proto "
+               "'{ icmp, tcp }' drop");
+    }
+
+    static void inLanA(const std::string& command) {
+        onComputer("nsenter -t " + environment("VISTREL_LAN_A_PID") + " -n " + command);
+    }
+
+    static void onComputer(const std::string& command) {
+        ASSERT_EQ(std::system(command.c_str()), 0) << command;
     }
 
     void SetUp() override {
@@ -97,6 +112,10 @@ TEST_F(OnLanA, GatewayIsLanAsRouterAndOnLanBTheComputerItself) {
     EXPECT_EQ(settings->gateway, (Ipv4Address{10, 77, 0, 10}));
 }
 
+std::vector<NeighbourEntry> lanANeighbours() {
+    return neighboursOn(readNeighbourTable(), environment("VISTREL_LAN_A_INTERFACE"));
+}
+
 TEST_F(OnLanA, TheConflictProbeTellsThePrinterFromAFreeAddress) {
     const auto probe = [](const Ipv4Address& address) -> bool {
         return probeTogether({address})[0];
@@ -104,9 +123,31 @@ TEST_F(OnLanA, TheConflictProbeTellsThePrinterFromAFreeAddress) {
     AddressConflictInputs inputs;
     inputs.oldAddress = {192, 168, 0, 20};
     inputs.newAddress = kPrinter;
-    EXPECT_EQ(checkAddressConflict(inputs, probe).use, AddressUse::UsedByDevice);
+    EXPECT_EQ(checkAddressConflict(inputs, probe, lanANeighbours).use, AddressUse::UsedByDevice);
     inputs.newAddress = {192, 168, 50, 200};
-    EXPECT_EQ(checkAddressConflict(inputs, probe).use, AddressUse::Free);
+    EXPECT_EQ(checkAddressConflict(inputs, probe, lanANeighbours).use, AddressUse::Free);
+}
+
+TEST_F(OnLanA, ADeviceThatAnswersOnlyArpIsNotFree) {
+    ASSERT_FALSE(probeTogether({kFirewalled})[0]) << "the firewall lets the probe through";
+    ASSERT_TRUE(hasEntry(lanANeighbours(), kFirewalled));
+    // Forget it again, so that only the conflict check's own probe can tell.
+    onComputer("ip neigh flush to 192.168.50.251");
+
+    AddressConflictInputs inputs;
+    inputs.oldAddress = {192, 168, 0, 20};
+    inputs.newAddress = kFirewalled;
+    const auto probe = [](const Ipv4Address& address) -> bool {
+        return probeTogether({address})[0];
+    };
+    EXPECT_EQ(checkAddressConflict(inputs, probe, lanANeighbours).use, AddressUse::UsedByDevice);
+
+    // The search passes over it: .252 is taken, the busy ones answer, .251 answers only ARP.
+    onComputer("ip neigh flush to 192.168.50.251");
+    const MoveSuggestion moved =
+        suggestMoveIntoNetwork({lanA(), {kComputer}, {}, {{192, 168, 50, 252}}});
+    ASSERT_EQ(moved.found.outcome, FreeAddressOutcome::Found);
+    EXPECT_EQ(moved.found.address, (Ipv4Address{192, 168, 50, 250}));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "protocol/reply_layouts.h"
 #include "support/datagram_fixtures.h"
+#include "support/settings_reply_fixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -91,16 +92,29 @@ TEST(WirelessRecordLayout, CopiesThreeHundredAndOneBytesZeroFilled) {
     EXPECT_EQ(record[300], 0);
 }
 
-TEST(SettingsReplyLayout, XmlVariantIsRecognisedByTheMarkAtEightyFour) {
-    std::vector<std::uint8_t> fixedLayout(398, 0);
-    EXPECT_FALSE(isXmlSettingsReply(fixedLayout));
-    // A fixed-layout reply whose DNS server is x.x.172.237 carries the mark at the same place
-    // and is taken for the XML variant, as cameras expect.
-    fixedLayout[84] = 172;
-    fixedLayout[85] = 237;
-    EXPECT_TRUE(isXmlSettingsReply(fixedLayout));
-    EXPECT_FALSE(isXmlSettingsReply(
-        std::vector<std::uint8_t>(fixedLayout.begin(), fixedLayout.begin() + 85)));
+// The mark at 84 tells the XML variant, except on a reply of a fixed layout's length whose
+// stream does not inflate: that is a fixed layout whose DNS server is x.x.172.237.
+TEST(SettingsReplyLayout, XmlVariantIsTheMarkAtEightyFourWhereNoFixedLayoutExplainsIt) {
+    for (const std::size_t fixedLength : {std::size_t{398}, std::size_t{430}}) {
+        SCOPED_TRACE(fixedLength);
+        std::vector<std::uint8_t> fixedLayout(fixedLength, 0);
+        EXPECT_FALSE(isXmlSettingsReply(fixedLayout));
+        fixedLayout[84] = 172;
+        fixedLayout[85] = 237;
+        EXPECT_FALSE(isXmlSettingsReply(fixedLayout));
+        // An XML reply that happens to have this length still inflates.
+        std::vector<std::uint8_t> xml = test::xmlSettingsReply(
+            {}, test::settingsDocument("<DHCP>1</DHCP>", "<enable>0</enable>"));
+        ASSERT_LT(xml.size(), fixedLength);
+        xml.resize(fixedLength, 0);
+        EXPECT_TRUE(isXmlSettingsReply(xml));
+    }
+    // At any other length the mark decides, as it always did; a broken stream is then dropped.
+    std::vector<std::uint8_t> other(200, 0);
+    other[84] = 172;
+    other[85] = 237;
+    EXPECT_TRUE(isXmlSettingsReply(other));
+    EXPECT_FALSE(isXmlSettingsReply(std::vector<std::uint8_t>(other.begin(), other.begin() + 85)));
 }
 
 } // namespace

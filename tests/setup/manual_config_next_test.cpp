@@ -46,6 +46,28 @@ TEST_F(ManualConfigNext, RefusedAddressSendsNothingAndStartsNoTest) {
     EXPECT_EQ(recordPassword(), "");
 }
 
+// Page 9 gives a new camera the address typed there: its subnet's own or broadcast address
+// would strand the camera.
+TEST_F(ManualConfigNext, ANetworkOrBroadcastAddressIsRefused) {
+    const struct {
+        const char* ip;
+        const char* gateway;
+        const char* warning;
+    } cases[] = {{"10.255.255.255", "10.0.0.1", "IP_Broadcast_Err_Message"},
+                 {"10.0.0.0", "10.0.0.1", "IP_Network_Err_Message"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ip);
+        openCamera(true);
+        const ManualTestStart start = startFixedAddressTest(
+            config, state, {c.ip, "255.0.0.0", c.gateway, "10.0.0.2"}, /*rowSelected=*/true);
+        EXPECT_FALSE(start.started());
+        ASSERT_TRUE(start.warning);
+        EXPECT_EQ(start.warning->text, c.warning);
+        EXPECT_TRUE(start.confirm.datagram.empty());
+        EXPECT_EQ(config.camera.ipText, "192.168.  1. 64");
+    }
+}
+
 // The long record must prove the password the camera has, the factory one, whether it
 // reported it plainly or as its digest text, whatever an earlier login left behind.
 TEST_F(ManualConfigNext, AcceptedAddressGoesOutProvingTheFactoryPasswordAndTheTestStarts) {

@@ -132,6 +132,12 @@ const Malformed kMalformed[] = {
     {"a netmask with a hole",
      std::string("mac,netmask\n") + kMac + ",255.0.255.0\n",
      {2, 19, "netmask '255.0.255.0'", key(warning_keys::kNetmaskRange)}},
+    {"the broadcast address of its subnet",
+     std::string("mac,ip,netmask\n") + kMac + ",127.255.255.255,255.0.0.0\n",
+     {2, 19, "ip '127.255.255.255'", key(warning_keys::kIpBroadcastAddress)}},
+    {"the network's own address, netmask first",
+     std::string("mac,netmask,ip\n") + kMac + ",255.255.255.0,192.168.1.0\n",
+     {2, 33, "ip '192.168.1.0'", key(warning_keys::kIpNetworkAddress)}},
     {"an ip without netmask",
      std::string("mac,ip\n") + kMac + ",10.0.0.5\n",
      {2, 19, "ip '10.0.0.5'", fixed("an ip needs its netmask")}},
@@ -146,7 +152,7 @@ const Malformed kMalformed[] = {
      {2, 19, "webPort '0'", key(warning_keys::kWebPortRange)}},
     {"a name beyond ASCII",
      std::string("mac,name\n") + kMac + ",Caf\xC3\xA9\n",
-     {2, 19, "name 'Caf\xC3\xA9'", fixed("a camera name holds printable ASCII characters only")}},
+     {2, 19, "name 'Caf\xC3\xA9'", fixed(warning_texts::kCameraNameAsciiOnly)}},
     {"one camera twice",
      std::string("mac,dhcp\n") + kMac + ",true\n00-1A-2B-3C-4D-01,true\n",
      {3, 1, "mac 00:1a:2b:3c:4d:01", fixed("the same camera is on line 2")}},
@@ -190,9 +196,31 @@ const Malformed kMalformed[] = {
       fixed("not a MAC address: six pairs of hexadecimal digits, such as 00:1a:2b:3c:4d:5e")}},
     {"a text with escaped quotes and backslashes",
      R"([{"mac": "00:1a:2b:3c:4d:01", "name": "a\"\\\u00e9\\"}])",
-     {1, 39, "name 'a\"\\\xC3\xA9\\'",
-      fixed("a camera name holds printable ASCII characters only")}},
+     {1, 39, "name 'a\"\\\xC3\xA9\\'", fixed(warning_texts::kCameraNameAsciiOnly)}},
 };
+
+// --apply exits 1 for a value a settings check refuses and 64 for a plan it cannot read.
+TEST(SetupPlan, TellsAValueRefusedByASettingsCheckFromAMalformedPlan) {
+    const struct {
+        const char* name;
+        const char* text;
+        bool refusedByCheck;
+    } cases[] = {
+        {"a broadcast address", "mac,ip,netmask\n00:1a:2b:3c:4d:01,10.255.255.255,255.0.0.0\n",
+         true},
+        {"a name beyond ASCII", "mac,name\n00:1a:2b:3c:4d:01,Caf\xC3\xA9\n", true},
+        {"an empty name", "[{\"mac\": \"00:1a:2b:3c:4d:01\", \"name\": \"\"}]", true},
+        {"a malformed mac", "mac\n00:1a:2b:3c:4d:0g\n", false},
+        {"an ip without netmask", "mac,ip\n00:1a:2b:3c:4d:01,10.0.0.5\n", false},
+        {"an unknown column", "mac,foo\n", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SetupPlan plan = readSetupPlan(c.text);
+        ASSERT_TRUE(plan.problem);
+        EXPECT_EQ(plan.problem->refusedByASettingsCheck(), c.refusedByCheck);
+    }
+}
 
 TEST(SetupPlan, NamesTheFirstProblemWithItsLineAndColumn) {
     for (const Malformed& m : kMalformed) {

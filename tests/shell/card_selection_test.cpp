@@ -215,6 +215,56 @@ private slots:
                                 "Nothing was sent."));
         QCOMPARE(window.rows().at(1).result, BatchResult::Waiting);
     }
+
+    // Every address the count gives must stay a host address of the typed subnet and of the
+    // network the cameras answered on (LAN A, 192.168.50.0/24), also past the first one.
+    void aCountThatStrandsACameraStartsNothing_data() {
+        QTest::addColumn<int>("cameras");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("netmask");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("the sixth on LAN A's broadcast address under a wider netmask")
+            << 6 << QStringLiteral("192.168.50.250") << QStringLiteral("255.255.0.0")
+            << QStringLiteral("Counting up from 192.168.50.250, a camera would get "
+                              "192.168.50.255. The IP address is the broadcast address of its "
+                              "network, which no camera can use. Nothing was sent.");
+        QTest::newRow("the first on the network's own address")
+            << 2 << QStringLiteral("192.168.50.0") << QStringLiteral("255.255.255.0")
+            << QStringLiteral("Counting up from 192.168.50.0, a camera would get 192.168.50.0. "
+                              "The IP address is the network's own address, which no camera can "
+                              "use. Nothing was sent.");
+        QTest::newRow("the third past a /31")
+            << 3 << QStringLiteral("192.168.50.20") << QStringLiteral("255.255.255.254")
+            << QStringLiteral("Counting up from 192.168.50.20, a camera would get "
+                              "192.168.50.22, outside the network 192.168.50.20/31. Nothing was "
+                              "sent.");
+    }
+
+    void aCountThatStrandsACameraStartsNothing() {
+        QFETCH(int, cameras);
+        QFETCH(QString, first);
+        QFETCH(QString, netmask);
+        QFETCH(QString, status);
+        BatchSetupWindow& window = form->batchSetupWindow();
+        const BatchSetupWindow::CameraNetworks lanA{net::InterfaceAddress{{192, 168, 50, 10}, 24}};
+        std::vector<BatchCamera> selected;
+        for (int i = 1; i <= cameras; ++i) {
+            selected.push_back({macOf(static_cast<std::uint8_t>(i)), "", {}, {}});
+        }
+        window.showCameras(selected, std::vector<BatchSetupWindow::CameraNetworks>(
+                                         static_cast<std::size_t>(cameras), lanA));
+        auto* fixed = window.findChild<QRadioButton*>(QStringLiteral("Batch_Setup_Fixed"));
+        QTest::mouseClick(fixed, Qt::LeftButton, {}, QPoint(6, fixed->height() / 2));
+        window.findChild<QLineEdit*>(QStringLiteral("Edit_Batch_First_Address"))->setText(first);
+        window.findChild<QLineEdit*>(QStringLiteral("Edit_Batch_Netmask"))->setText(netmask);
+        window.findChild<QLineEdit*>(QStringLiteral("Edit_Batch_Password"))
+            ->setText(QStringLiteral("2580"));
+        QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("Batch_Setup_Start")),
+                          Qt::LeftButton);
+        QVERIFY(!window.running());
+        QCOMPARE(window.findChild<QLabel*>(QStringLiteral("Label_Batch_Status"))->text(), status);
+        QCOMPARE(window.rows().front().result, BatchResult::Waiting);
+    }
 };
 
 } // namespace vistrel

@@ -42,7 +42,7 @@ private slots:
         second.start(vistrel::test::finderProgram(), {});
         QVERIFY(second.waitForFinished(10000));
         QCOMPARE(second.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(second.exitCode(), 0); // 1 when the first one did not answer
+        QCOMPARE(second.exitCode(), 0); // 9 when the first one did not answer
         QCOMPARE(first.state(), QProcess::Running);
 
         first.terminate();

@@ -70,11 +70,6 @@ void checkFinderView(std::size_t i, const CameraDescription& camera, ScenarioFin
                                     ") with the " + (finderReadsShort ? "short" : "long") +
                                     " layout");
     }
-    if (camera.settings.dns[2] == 0xAC && camera.settings.dns[3] == 0xED) {
-        findings.warnings.push_back(labelOf(i, camera) +
-                                    ": a DNS address ending in .172.237 makes the finder take "
-                                    "the fixed-layout reply for XML");
-    }
 }
 
 } // namespace
