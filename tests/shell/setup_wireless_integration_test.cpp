@@ -108,6 +108,15 @@ private:
         return arrived ? line : QJsonObject();
     }
 
+    // The finder busy searching until its timer's next tick (after start-up, or after the
+    // hand-over to the preview asked for a search): that tick, given now.
+    void passFirstSecond() {
+        if (form->searchCycle().busy()) {
+            form->GetDhcp_TimerTimer();
+        }
+        QVERIFY(!form->searchCycle().busy());
+    }
+
     int countRequests(const QString& command) const {
         int count = 0;
         for (const QJsonObject& line : cameras->logLines()) {
@@ -126,7 +135,7 @@ private slots:
         QVERIFY(cameras->waitUntilReady());
         start({.network = true, .firstTick = false});
         QTRY_COMPARE_WITH_TIMEOUT(form->ListBox_IPCAM().count(), 3, kWaitMs);
-        QTRY_VERIFY_WITH_TIMEOUT(!form->searchCycle().busy(), kWaitMs);
+        passFirstSecond();
     }
 
     void cleanup() {
@@ -245,7 +254,7 @@ private slots:
         preview.hide();
         form->Image_Search_CameraClick();
         QTRY_VERIFY_WITH_TIMEOUT(rowOf(form->cameraList(), "Porch lamp") >= 0, kWaitMs);
-        QTRY_VERIFY_WITH_TIMEOUT(!form->searchCycle().busy(), kWaitMs);
+        passFirstSecond();
         form->configuration().credentials = {}; // so that the wait sees the new settings reply
         selectCamera("Porch lamp", mac.toStdString());
         const int seen = shown.count();
