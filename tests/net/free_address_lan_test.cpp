@@ -2,12 +2,14 @@
 // cameras): the parallel probe finds the first silent address below two busy ones within a
 // few seconds, the neighbour table then lists the busy ones and not the silent one, the route
 // table gives LAN A's router as gateway and LAN B none, and the conflict check's probe tells the
-// printer from a free address. Skipped outside scripts/lans.
+// printer from a free address. Only the first search is timed; the other probes give a silent
+// address up after shorter echo time-outs. Skipped outside scripts/lans.
 
 #include "net/address_conflict.h"
 #include "net/address_suggestion.h"
 #include "net/neighbour_table.h"
 #include "netns/private_network.h"
+#include "probe/reachability_probe.h"
 
 #include <algorithm>
 #include <chrono>
@@ -29,6 +31,8 @@ std::string environment(const char* name) {
 const Ipv4Address kComputer{192, 168, 50, 10};
 const Ipv4Address kRouter{192, 168, 50, 1};
 const Ipv4Address kPrinter{192, 168, 50, 30};
+// Where a test counts probes or reads verdicts, rather than timing the search.
+constexpr std::chrono::milliseconds kShortEchoTimeout{300};
 
 NetworkInterface lanA() {
     return {environment("VISTREL_LAN_A_INTERFACE"), 0, true, true, false, {{kComputer, 24}}};
@@ -80,9 +84,12 @@ TEST_F(OnLanA, SuggestsTheFirstSilentAddressBelowTheBusyOnesWithinAFewSeconds) {
     EXPECT_TRUE(hasEntry(seen, {192, 168, 50, 253}));
     EXPECT_FALSE(hasEntry(seen, {192, 168, 50, 252}));
 
-    // Now the neighbour table tells about the busy ones: one probe is enough.
+    // Now the neighbour table tells about the busy ones: one probe is enough. How many, not
+    // how long, so the silent address is given up after shorter echo time-outs.
+    setProbeEchoTimeout(kShortEchoTimeout);
     const MoveSuggestion again =
         suggestMoveIntoNetwork({lanA(), {kComputer}, {}, {}}, {.together = 1});
+    setProbeEchoTimeout(kEchoTimeout);
     EXPECT_EQ(again.found.address, (Ipv4Address{192, 168, 50, 252}));
     EXPECT_EQ(again.found.probes, 1);
 }
@@ -97,16 +104,21 @@ TEST_F(OnLanA, GatewayIsLanAsRouterAndOnLanBTheComputerItself) {
     EXPECT_EQ(settings->gateway, (Ipv4Address{10, 77, 0, 10}));
 }
 
+// The verdicts, not the waiting: the free address is given up after shorter echo time-outs.
 TEST_F(OnLanA, TheConflictProbeTellsThePrinterFromAFreeAddress) {
     const auto probe = [](const Ipv4Address& address) -> bool {
         return probeTogether({address})[0];
     };
+    setProbeEchoTimeout(kShortEchoTimeout);
     AddressConflictInputs inputs;
     inputs.oldAddress = {192, 168, 0, 20};
     inputs.newAddress = kPrinter;
-    EXPECT_EQ(checkAddressConflict(inputs, probe).use, AddressUse::UsedByDevice);
+    const AddressUse printer = checkAddressConflict(inputs, probe).use;
     inputs.newAddress = {192, 168, 50, 200};
-    EXPECT_EQ(checkAddressConflict(inputs, probe).use, AddressUse::Free);
+    const AddressUse free = checkAddressConflict(inputs, probe).use;
+    setProbeEchoTimeout(kEchoTimeout);
+    EXPECT_EQ(printer, AddressUse::UsedByDevice);
+    EXPECT_EQ(free, AddressUse::Free);
 }
 
 } // namespace
