@@ -7,6 +7,7 @@
 #include <QLockFile>
 #include <QObject>
 #include <QString>
+#include <chrono>
 #include <memory>
 
 namespace vistrel {
@@ -23,6 +24,10 @@ public:
     // From a later start: asks the running instance to show its window, giving one that is
     // still starting a moment to listen. False when none answered.
     bool askPrimaryToShow();
+    // How long askPrimaryToShow waits for an instance to listen, and then to take the request.
+    static constexpr std::chrono::milliseconds kAnswerTimeout{3000};
+    // Seam for tests: another time than kAnswerTimeout.
+    void setAnswerTimeout(std::chrono::milliseconds timeout) { answerTimeout_ = timeout; }
 
 signals:
     void showRequested();
@@ -31,6 +36,7 @@ private:
     void acceptConnection();
 
     QString serverName_;
+    std::chrono::milliseconds answerTimeout_ = kAnswerTimeout;
     QLockFile lock_;
     QLocalServer server_;
 };
