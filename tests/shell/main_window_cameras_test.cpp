@@ -33,8 +33,7 @@ private:
     void startFinder() {
         start({.network = true, .firstTick = false});
         QTRY_COMPARE_WITH_TIMEOUT(form->ListBox_IPCAM().count(), 7, kWaitMs);
-        form->GetDhcp_TimerTimer();
-        QVERIFY(!form->searchCycle().busy());
+        passFirstSecond();
     }
 
     // Clicks the camera's card and waits until its settings reply has arrived.

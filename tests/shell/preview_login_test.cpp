@@ -88,8 +88,7 @@ private slots:
     void init() {
         start({.network = true, .firstTick = false});
         QTRY_COMPARE_WITH_TIMEOUT(form->ListBox_IPCAM().count(), 7, kWaitMs);
-        form->GetDhcp_TimerTimer();
-        QVERIFY(!form->searchCycle().busy());
+        passFirstSecond();
     }
 
     void cleanup() {

@@ -108,15 +108,6 @@ private:
         return arrived ? line : QJsonObject();
     }
 
-    // The finder busy searching until its timer's next tick (after start-up, or after the
-    // hand-over to the preview asked for a search): that tick, given now.
-    void passFirstSecond() {
-        if (form->searchCycle().busy()) {
-            form->GetDhcp_TimerTimer();
-        }
-        QVERIFY(!form->searchCycle().busy());
-    }
-
     int countRequests(const QString& command) const {
         int count = 0;
         for (const QJsonObject& line : cameras->logLines()) {
