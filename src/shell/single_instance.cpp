@@ -11,7 +11,6 @@ namespace vistrel {
 
 namespace {
 
-constexpr int kAnswerTimeoutMs = 3000;
 constexpr int kRetryMs = 100;
 const QByteArray kShowRequest = QByteArrayLiteral("show\n");
 
@@ -58,13 +57,13 @@ bool SingleInstance::becomePrimary() {
 }
 
 bool SingleInstance::askPrimaryToShow() {
-    QDeadlineTimer deadline(kAnswerTimeoutMs);
+    const QDeadlineTimer deadline(answerTimeout_);
     QLocalSocket socket;
     do {
         socket.connectToServer(serverName_);
         if (socket.waitForConnected(kRetryMs)) {
             socket.write(kShowRequest);
-            return socket.waitForBytesWritten(kAnswerTimeoutMs);
+            return socket.waitForBytesWritten(static_cast<int>(answerTimeout_.count()));
         }
         QThread::msleep(kRetryMs); // the first instance holds its lock a moment before it listens
     } while (!deadline.hasExpired());

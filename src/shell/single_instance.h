@@ -7,6 +7,7 @@
 #include <QLockFile>
 #include <QObject>
 #include <QString>
+#include <chrono>
 #include <memory>
 
 namespace vistrel {
@@ -25,6 +26,10 @@ public:
     bool askPrimaryToShow();
     // The lock file, for the message of a start that the running instance did not answer.
     QString lockFileName() const { return lock_.fileName(); }
+    // How long askPrimaryToShow waits for an instance to listen, and then to take the request.
+    static constexpr std::chrono::milliseconds kAnswerTimeout{3000};
+    // Seam for tests: another time than kAnswerTimeout.
+    void setAnswerTimeout(std::chrono::milliseconds timeout) { answerTimeout_ = timeout; }
 
 signals:
     void showRequested();
@@ -33,6 +38,7 @@ private:
     void acceptConnection();
 
     QString serverName_;
+    std::chrono::milliseconds answerTimeout_ = kAnswerTimeout;
     QLockFile lock_;
     QLocalServer server_;
 };

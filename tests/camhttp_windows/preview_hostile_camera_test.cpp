@@ -1,7 +1,7 @@
 // The preview window over the real picture stream against hostile cameras from the scripted
 // HTTP server: whatever a camera sends, the window keeps painting, pictures that come after
-// the damage are shown, and Stop_View returns at once. Runs inside the private network
-// namespace of scripts/netns.
+// the damage are shown, and Stop_View returns at once. Each camera runs until the window has
+// come through what it sends. Runs inside the private network namespace of scripts/netns.
 
 #include "camhttp/picture_stream.h"
 #include "camhttp/windows/form_preview.h"
@@ -14,6 +14,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <atomic>
 
 namespace vistrel {
 
@@ -26,7 +27,8 @@ using test::streamPart;
 
 // Stop_View must return within 100 ms; the bound leaves room for a loaded test machine.
 constexpr qint64 kStopBoundMs = 500;
-constexpr int kRunMs = 700;
+// How long the camera may take to do its damage and the window to come through it.
+constexpr int kDamageMs = 10000;
 
 std::string goodPicture() {
     static const auto jpeg =
@@ -42,11 +44,13 @@ std::string corruptPicture() {
     return bytes;
 }
 
-// Sends the bytes once, then the good picture over and over until the client goes.
-ScriptedHttpServer::Script thenGoodPictures(std::string bytes) {
-    return [bytes](ScriptedPeer& peer) {
+// Sends the bytes once, then the good picture over and over until the client goes, counting
+// the good pictures sent.
+ScriptedHttpServer::Script thenGoodPictures(std::string bytes, std::atomic<int>& sent) {
+    return [bytes, &sent](ScriptedPeer& peer) {
         if (peer.readRequest() && peer.send(bytes)) {
             while (peer.send(streamPart(goodPicture()))) {
+                ++sent;
                 std::this_thread::sleep_for(std::chrono::milliseconds(20));
             }
         }
@@ -72,7 +76,49 @@ ScriptedHttpServer::Script closeInTheMiddleOfAPicture() {
     };
 }
 
+// The camera of each row; only that one is built, as three of them carry megabytes.
+ScriptedHttpServer::Script hostileCamera(int caseIndex, std::atomic<int>& goodPicturesSent) {
+    const auto megabytes = [] { return std::string(8 * 1024 * 1024, 'x'); };
+    const auto then = [&goodPicturesSent](std::string bytes) {
+        return thenGoodPictures(std::move(bytes), goodPicturesSent);
+    };
+    switch (caseIndex) {
+    case 0:
+        return endlessly("HTTP/1.1 200 OK\r\n", "X-Filler: more\r\n");
+    case 1:
+        return endlessly("HTTP/1.1 200 OK\r\nX-Long: " + megabytes(), "x");
+    case 2:
+        return then(kStreamHeader + "--frame\r\nX-Long: " + megabytes() + "\r\n\r\n");
+    case 3:
+        return then(kStreamHeader + streamPart(goodPicture(), "-5"));
+    case 4:
+        return then(kStreamHeader + streamPart(goodPicture(), "999999999"));
+    case 5:
+        return then(kStreamHeader + streamPart(goodPicture(), "abc"));
+    case 6:
+        return closeInTheMiddleOfAPicture();
+    case 7:
+        return then(kStreamHeader + streamPart("no markers here") +
+                    streamPart("\xff\xd8 still no picture"));
+    case 8:
+        return then(kStreamHeader + streamPart(corruptPicture()) +
+                    streamPart("\xff\xd8\x01\x02\x03\xff\xd9"));
+    default:
+        return endlessly(kStreamHeader, streamPart(goodPicture()));
+    }
+}
+
+// When the camera has done its damage and the window has come through it: the window gave
+// the stream up and opened it anew twice, pictures after the damage were shown, or the camera
+// sent pictures that the window read past unseen.
+enum class Through { CameBackTwice, PicturesShown, PicturesReadPast };
+
 } // namespace
+} // namespace vistrel
+
+Q_DECLARE_METATYPE(vistrel::Through)
+
+namespace vistrel {
 
 class PreviewHostileCameraTest : public QObject {
     Q_OBJECT
@@ -83,41 +129,39 @@ private slots:
     void windowSurvivesTheCamera_data() {
         QTest::addColumn<int>("caseIndex");
         QTest::addColumn<bool>("picturesFollow");
-        const char* names[]{"header that never ends",
-                            "header line of many megabytes",
-                            "part header line of many megabytes",
-                            "Content-Length -5",
-                            "Content-Length 999999999",
-                            "Content-Length abc",
-                            "close in the middle of a picture",
-                            "pictures without JPEG markers",
-                            "corrupt JPEG data",
-                            "pictures as fast as the socket takes them"};
-        const bool follow[]{false, false, false, true, false, true, true, true, true, true};
-        for (int i = 0; i < int(std::size(names)); ++i) {
-            QTest::newRow(names[i]) << i << follow[i];
+        QTest::addColumn<Through>("through");
+        QTest::addColumn<int>("pictures");
+        const struct {
+            const char* name;
+            bool follow;
+            Through through;
+            int pictures;
+        } rows[]{
+            {"header that never ends", false, Through::CameBackTwice, 0},
+            {"header line of many megabytes", false, Through::CameBackTwice, 0},
+            {"part header line of many megabytes", false, Through::CameBackTwice, 0},
+            {"Content-Length -5", true, Through::PicturesShown, 5},
+            {"Content-Length 999999999", false, Through::PicturesReadPast, 10},
+            {"Content-Length abc", true, Through::PicturesShown, 5},
+            // One picture, then the connection closes in the middle of the next, each time.
+            {"close in the middle of a picture", true, Through::PicturesShown, 3},
+            {"pictures without JPEG markers", true, Through::PicturesShown, 5},
+            {"corrupt JPEG data", true, Through::PicturesShown, 5},
+            {"pictures as fast as the socket takes them", true, Through::PicturesShown, 30},
+        };
+        for (int i = 0; i < int(std::size(rows)); ++i) {
+            QTest::newRow(rows[i].name)
+                << i << rows[i].follow << rows[i].through << rows[i].pictures;
         }
     }
 
     void windowSurvivesTheCamera() {
         QFETCH(int, caseIndex);
         QFETCH(bool, picturesFollow);
-        const std::string megabytes(8 * 1024 * 1024, 'x');
-        const std::vector<ScriptedHttpServer::Script> cases{
-            endlessly("HTTP/1.1 200 OK\r\n", "X-Filler: more\r\n"),
-            endlessly("HTTP/1.1 200 OK\r\nX-Long: " + megabytes, "x"),
-            thenGoodPictures(kStreamHeader + "--frame\r\nX-Long: " + megabytes + "\r\n\r\n"),
-            thenGoodPictures(kStreamHeader + streamPart(goodPicture(), "-5")),
-            thenGoodPictures(kStreamHeader + streamPart(goodPicture(), "999999999")),
-            thenGoodPictures(kStreamHeader + streamPart(goodPicture(), "abc")),
-            closeInTheMiddleOfAPicture(),
-            thenGoodPictures(kStreamHeader + streamPart("no markers here") +
-                             streamPart("\xff\xd8 still no picture")),
-            thenGoodPictures(kStreamHeader + streamPart(corruptPicture()) +
-                             streamPart("\xff\xd8\x01\x02\x03\xff\xd9")),
-            endlessly(kStreamHeader, streamPart(goodPicture())),
-        };
-        ScriptedHttpServer server({cases[std::size_t(caseIndex)]});
+        QFETCH(Through, through);
+        QFETCH(int, pictures);
+        std::atomic<int> goodPicturesSent{0};
+        ScriptedHttpServer server({hostileCamera(caseIndex, goodPicturesSent)});
         QVERIFY(server.listening());
 
         TForm_Preview preview;
@@ -139,8 +183,23 @@ private slots:
         sinceTick.start();
         ticker.start(10);
         preview.Start_View();
-        QTest::qWait(kRunMs);
+        const bool cameThrough = QTest::qWaitFor(
+            [&] {
+                switch (through) {
+                case Through::CameBackTwice:
+                    return server.connections() >= 3;
+                case Through::PicturesShown:
+                    return shown.count() >= pictures;
+                case Through::PicturesReadPast:
+                    return goodPicturesSent >= pictures;
+                }
+                return false;
+            },
+            kDamageMs);
         ticker.stop();
+        QVERIFY2(cameThrough, qPrintable(QStringLiteral("%1 connections, %2 pictures shown")
+                                             .arg(server.connections())
+                                             .arg(shown.count())));
         QVERIFY2(longestGap < 200, qPrintable(QStringLiteral("%1 ms").arg(longestGap)));
         if (picturesFollow) {
             QTRY_VERIFY(shown.count() > 0);

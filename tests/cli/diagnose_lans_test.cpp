@@ -53,10 +53,11 @@ QStringList camerasOf(const QJsonObject& report) {
     return macs;
 }
 
+// The LANs' cameras answer within milliseconds; a second leaves room for a loaded machine.
 TEST(DiagnoseOnLans, ListsEveryInterfaceAndTheCamerasThatAnswered) {
     REQUIRE_LANS();
     const auto finished = runFinder({QStringLiteral("--diagnose"), QStringLiteral("--json"),
-                                     QStringLiteral("--wait"), QStringLiteral("2")});
+                                     QStringLiteral("--wait"), QStringLiteral("1")});
     ASSERT_EQ(finished.exitCode, 0) << finished.err.constData();
     const QJsonObject report = finished.json();
     const QJsonArray interfaces = report[QStringLiteral("interfaces")].toArray();

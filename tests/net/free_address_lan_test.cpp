@@ -4,12 +4,14 @@
 // table gives LAN A's router as gateway and LAN B none, and the conflict check's probe tells the
 // printer from a free address. A firewalled device (nftables in LAN A drops ICMP and TCP to
 // it) answers only ARP: neither the conflict check nor the search calls its address free.
-// Skipped outside scripts/lans.
+// Only the first search is timed; the other probes that count or judge give a silent address
+// up after shorter echo time-outs. Skipped outside scripts/lans.
 
 #include "net/address_conflict.h"
 #include "net/address_suggestion.h"
 #include "net/neighbour_table.h"
 #include "netns/private_network.h"
+#include "probe/reachability_probe.h"
 
 #include <algorithm>
 #include <chrono>
@@ -32,6 +34,8 @@ const Ipv4Address kComputer{192, 168, 50, 10};
 const Ipv4Address kRouter{192, 168, 50, 1};
 const Ipv4Address kPrinter{192, 168, 50, 30};
 const Ipv4Address kFirewalled{192, 168, 50, 251};
+// Where a test counts probes or reads verdicts, rather than timing the search.
+constexpr std::chrono::milliseconds kShortEchoTimeout{300};
 
 NetworkInterface lanA() {
     return {environment("VISTREL_LAN_A_INTERFACE"), 0, true, true, false, {{kComputer, 24}}};
@@ -95,9 +99,12 @@ TEST_F(OnLanA, SuggestsTheFirstSilentAddressBelowTheBusyOnesWithinAFewSeconds) {
     EXPECT_TRUE(hasEntry(seen, {192, 168, 50, 253}));
     EXPECT_FALSE(hasEntry(seen, {192, 168, 50, 252}));
 
-    // Now the neighbour table tells about the busy ones: one probe is enough.
+    // Now the neighbour table tells about the busy ones: one probe is enough. How many, not
+    // how long, so the silent address is given up after shorter echo time-outs.
+    setProbeEchoTimeout(kShortEchoTimeout);
     const MoveSuggestion again =
         suggestMoveIntoNetwork({lanA(), {kComputer}, {}, {}}, {.together = 1});
+    setProbeEchoTimeout(kEchoTimeout);
     EXPECT_EQ(again.found.address, (Ipv4Address{192, 168, 50, 252}));
     EXPECT_EQ(again.found.probes, 1);
 }
@@ -116,16 +123,21 @@ std::vector<NeighbourEntry> lanANeighbours() {
     return neighboursOn(readNeighbourTable(), environment("VISTREL_LAN_A_INTERFACE"));
 }
 
+// The verdicts, not the waiting: the free address is given up after shorter echo time-outs.
 TEST_F(OnLanA, TheConflictProbeTellsThePrinterFromAFreeAddress) {
     const auto probe = [](const Ipv4Address& address) -> bool {
         return probeTogether({address})[0];
     };
+    setProbeEchoTimeout(kShortEchoTimeout);
     AddressConflictInputs inputs;
     inputs.oldAddress = {192, 168, 0, 20};
     inputs.newAddress = kPrinter;
-    EXPECT_EQ(checkAddressConflict(inputs, probe, lanANeighbours).use, AddressUse::UsedByDevice);
+    const AddressUse printer = checkAddressConflict(inputs, probe, lanANeighbours).use;
     inputs.newAddress = {192, 168, 50, 200};
-    EXPECT_EQ(checkAddressConflict(inputs, probe, lanANeighbours).use, AddressUse::Free);
+    const AddressUse free = checkAddressConflict(inputs, probe, lanANeighbours).use;
+    setProbeEchoTimeout(kEchoTimeout);
+    EXPECT_EQ(printer, AddressUse::UsedByDevice);
+    EXPECT_EQ(free, AddressUse::Free);
 }
 
 TEST_F(OnLanA, ADeviceThatAnswersOnlyArpIsNotFree) {

@@ -42,11 +42,12 @@ QStringList writesSeenOn(char lan) {
     return cameras;
 }
 
-// The cameras --list --json printed, by MAC.
+// The cameras --list --json printed, by MAC. The LANs' cameras answer within milliseconds; a
+// second leaves room for a loaded machine.
 std::map<QString, QJsonObject> listed() {
     const test::Finished finished =
         test::runFinder({QStringLiteral("--list"), QStringLiteral("--json"),
-                         QStringLiteral("--wait"), QStringLiteral("2")});
+                         QStringLiteral("--wait"), QStringLiteral("1")});
     EXPECT_EQ(finished.exitCode, 0) << finished.err.toStdString() << finished.out.toStdString();
     std::map<QString, QJsonObject> cameras;
     for (const QJsonValue& camera : QJsonDocument::fromJson(finished.out).array()) {

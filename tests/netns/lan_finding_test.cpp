@@ -52,6 +52,9 @@ int searchesSeenOn(char lan) {
 }
 
 const QString kGarage = QStringLiteral("02:56:49:00:00:04"); // a short-layout camera on LAN B
+// How long a listing collects replies: the LANs' cameras answer within milliseconds, and a
+// second leaves room for a loaded machine.
+const QString kListingWait = QStringLiteral("1");
 
 class Lans : public ::testing::Test {
 protected:
@@ -65,7 +68,7 @@ protected:
     static std::map<QString, QJsonObject> listed(const QStringList& options = {}) {
         const test::Finished finished =
             test::runFinder(QStringList{QStringLiteral("--list"), QStringLiteral("--json"),
-                                        QStringLiteral("--wait"), QStringLiteral("2")} +
+                                        QStringLiteral("--wait"), kListingWait} +
                             options);
         EXPECT_EQ(finished.exitCode, 0) << finished.err.toStdString();
         std::map<QString, QJsonObject> cameras;
@@ -99,7 +102,7 @@ TEST_F(Lans, OnlyTheCameraWithAnAddressOfAnotherNetworkIsFlagged) {
         EXPECT_EQ(camera[QStringLiteral("inSubnet")].toBool(), name != QLatin1String("Back yard"));
     }
     const test::Finished table =
-        test::runFinder({QStringLiteral("--list"), QStringLiteral("--wait"), QStringLiteral("2")});
+        test::runFinder({QStringLiteral("--list"), QStringLiteral("--wait"), kListingWait});
     const QStringList lines = QString::fromUtf8(table.out).split(QLatin1Char('\n'));
     const auto backYard = std::find_if(lines.begin(), lines.end(), [](const QString& line) {
         return line.contains(QLatin1String("Back yard"));

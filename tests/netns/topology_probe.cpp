@@ -10,6 +10,7 @@
 #include "protocol/settings_records.h"
 #include "protocol/settings_request.h"
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <chrono>
 #include <cstdlib>
@@ -41,6 +42,11 @@ std::string environment(const std::string& name) {
 std::string lanVariable(char lan, const char* what) {
     return environment(std::string("VISTREL_LAN_") + lan + "_" + what);
 }
+
+// The LANs' cameras answer a search within milliseconds. Once the cameras awaited have, the
+// others are given this long to show that they heard it too.
+constexpr std::chrono::milliseconds kSilence{500};
+constexpr std::chrono::milliseconds kAnswerLimit{5000};
 
 std::set<std::string> macsOfLan(char lan) {
     std::istringstream words(lanVariable(lan, "MACS"));
@@ -103,11 +109,23 @@ public:
         return sendmsg(fd_, &message, 0) == static_cast<ssize_t>(request.size());
     }
 
-    // Discovery replies for a while: MAC text to the name of the interface it arrived on.
-    std::map<std::string, std::string> replies(std::chrono::milliseconds duration) {
+    // Discovery replies, MAC text to the name of the interface it arrived on: until every
+    // camera of `awaited` has answered and then `after` has passed, in which a camera that should
+    // not answer would; at most until `limit` has passed.
+    std::map<std::string, std::string> replies(const std::set<std::string>& awaited,
+                                               std::chrono::milliseconds after,
+                                               std::chrono::milliseconds limit) {
         std::map<std::string, std::string> arrivals;
-        const Clock::time_point end = Clock::now() + duration;
+        Clock::time_point end = Clock::now() + limit;
+        bool allAnswered = false;
         while (Clock::now() < end) {
+            if (!allAnswered && std::ranges::all_of(awaited, [&](const std::string& mac) {
+                    return arrivals.contains(mac);
+                })) {
+                allAnswered = true;
+                end = std::min(end, Clock::now() + after);
+                continue;
+            }
             pollfd wait{fd_, POLLIN, 0};
             const auto left =
                 std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now());
@@ -186,7 +204,9 @@ TEST_F(Topology, ABroadcastByTheDefaultRouteReachesLanAOnly) {
     DiscoveryProbe probe;
     ASSERT_TRUE(probe.bound());
     ASSERT_TRUE(probe.sendDiscovery(0));
-    EXPECT_EQ(probe.replies(1500ms), allArrivingOn(macsOfLan('A'), lanVariable('A', "INTERFACE")));
+    const std::set<std::string> macs = macsOfLan('A');
+    EXPECT_EQ(probe.replies(macs, kSilence, kAnswerLimit),
+              allArrivingOn(macs, lanVariable('A', "INTERFACE")));
 }
 
 TEST_F(Topology, ABroadcastOutOfLanBsInterfaceReachesLanBOnly) {
@@ -196,7 +216,7 @@ TEST_F(Topology, ABroadcastOutOfLanBsInterfaceReachesLanBOnly) {
     ASSERT_TRUE(probe.sendDiscovery(if_nametoindex(interface.c_str())));
     const std::set<std::string> macs = macsOfLan('B');
     EXPECT_GE(macs.size(), 2u);
-    EXPECT_EQ(probe.replies(1500ms), allArrivingOn(macs, interface));
+    EXPECT_EQ(probe.replies(macs, kSilence, kAnswerLimit), allArrivingOn(macs, interface));
 }
 
 TEST_F(Topology, ThePrinterAnswersPingAndAFreeAddressDoesNot) {
@@ -243,7 +263,8 @@ TEST_F(Topology, ACameraMovedWithinItsLanServesItsPagesAtTheNewAddress) {
     ASSERT_TRUE(probe.broadcast({record.begin(), record.end()}, lanB));
     // camsim handles datagrams in order: once the camera answers a search, it has moved.
     ASSERT_TRUE(probe.sendDiscovery(lanB));
-    EXPECT_TRUE(probe.replies(1000ms).contains("02:56:49:00:00:04"));
+    EXPECT_TRUE(
+        probe.replies({"02:56:49:00:00:04"}, 0ms, kAnswerLimit).contains("02:56:49:00:00:04"));
 
     const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_in camera{};

@@ -4,6 +4,7 @@
 // card shows without the mark. Run through scripts/lans; skipped elsewhere.
 
 #include "net/address_use_check.h"
+#include "probe/reachability_probe.h"
 #include "support/camera_rows.h"
 #include "support/lan_variables.h"
 #include "support/main_window_fixture.h"
@@ -34,6 +35,9 @@ private slots:
         if (test::environment("VISTREL_LANS").isEmpty()) {
             QSKIP("runs inside scripts/lans");
         }
+        // The free address and the conflict check probe LAN B for real, but give up on a silent
+        // address after shorter echo time-outs: the move is the test, not the probe's waiting.
+        setProbeEchoTimeout(std::chrono::milliseconds(300));
     }
     void cleanup() { stop(); }
 

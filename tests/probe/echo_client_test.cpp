@@ -127,5 +127,20 @@ TEST(ReachabilityProbe, LoopbackCameraIsReachableAndTheBlackHoleIsNot) {
     EXPECT_FALSE(Probe_Camera("no-such-camera.invalid", 80));
 }
 
+// The seam of the tests that probe real addresses for something else than the waiting.
+TEST(ReachabilityProbe, AShorterEchoTimeOutShortensTheWaitForTheBlackHole) {
+    VISTREL_REQUIRE_PRIVATE_NETWORK();
+    setProbeEchoTimeout(kShortTimeout);
+    const bool loopback = Probe_Camera("127.0.0.2", 80);
+    const auto start = Clock::now();
+    const bool blackHole = Probe_Camera("192.0.2.10", 80);
+    const auto took = Clock::now() - start;
+    setProbeEchoTimeout(kEchoTimeout);
+    EXPECT_TRUE(loopback);
+    EXPECT_FALSE(blackHole);
+    EXPECT_GE(took, 2 * kShortTimeout);
+    EXPECT_LT(took, 2 * kEchoTimeout);
+}
+
 } // namespace
 } // namespace vistrel

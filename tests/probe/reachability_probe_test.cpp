@@ -14,7 +14,8 @@ struct ScriptedEcho {
 };
 
 // Runs the rule over echoes that take the scripted time on a clock that only they move.
-bool probeWith(const std::vector<ScriptedEcho>& echoes, std::size_t* sent = nullptr) {
+bool probeWith(const std::vector<ScriptedEcho>& echoes, std::size_t* sent = nullptr,
+               const ProbeTimes& times = {}) {
     std::chrono::steady_clock::time_point clock{std::chrono::hours(5)};
     std::size_t next = 0;
     const bool reachable = Probe_Camera(
@@ -23,7 +24,7 @@ bool probeWith(const std::vector<ScriptedEcho>& echoes, std::size_t* sent = null
             clock += echo.takes;
             return echo.outcome;
         },
-        [&] { return clock; });
+        [&] { return clock; }, times);
     if (sent) {
         *sent = next;
     }
@@ -75,6 +76,31 @@ TEST(ReachabilityProbe, TheTimeOfThePairDecides) {
 TEST(ReachabilityProbe, ThresholdIsTwoThousandthsOfADay) {
     EXPECT_EQ(kReachableWithin, std::chrono::microseconds(86'400'000'000LL * 2 / 100'000));
     EXPECT_LT(kReachableWithin, 2 * kEchoTimeout);
+    EXPECT_EQ(probeTimes().echoTimeout, kEchoTimeout);
+    EXPECT_EQ(probeTimes().reachableWithin, kReachableWithin);
+}
+
+// The tests' seam: a shorter time-out keeps the threshold the same share of the pair.
+TEST(ReachabilityProbe, AShorterEchoTimeOutScalesTheThreshold) {
+    setProbeEchoTimeout(milliseconds(300));
+    const ProbeTimes times = probeTimes();
+    setProbeEchoTimeout(kEchoTimeout);
+    EXPECT_EQ(times.echoTimeout, milliseconds(300));
+    EXPECT_EQ(times.reachableWithin, std::chrono::microseconds(518'400));
+    EXPECT_EQ(probeTimes().reachableWithin, kReachableWithin);
+
+    constexpr auto answered = EchoOutcome::Answered;
+    constexpr auto timedOut = EchoOutcome::TimedOut;
+    EXPECT_TRUE(
+        probeWith({{answered, milliseconds(259)}, {answered, milliseconds(259)}}, nullptr, times));
+    EXPECT_FALSE(
+        probeWith({{answered, milliseconds(259)}, {answered, milliseconds(260)}}, nullptr, times));
+    EXPECT_TRUE(
+        probeWith({{timedOut, milliseconds(300)}, {answered, milliseconds(1)}}, nullptr, times));
+    EXPECT_FALSE(
+        probeWith({{timedOut, milliseconds(300)}, {timedOut, milliseconds(300)}}, nullptr, times));
+    EXPECT_FALSE(probeWith({{EchoOutcome::Failed, milliseconds(0)}, {timedOut, milliseconds(300)}},
+                           nullptr, times));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 // with real clicks and keys while the batch runs on its own thread. Run through scripts/lans;
 // skipped elsewhere.
 
+#include "probe/reachability_probe.h"
 #include "protocol/address_text.h"
 #include "shell/batch_setup_window.h"
 #include "support/lan_variables.h"
@@ -25,6 +26,10 @@ namespace {
 constexpr int kCameras = 4;
 constexpr int kListedMs = 15000;
 constexpr int kBatchMs = 180000; // four cameras, each read, probed, written and followed
+// The conflict check probes each address for real, but waits for a silent one no longer than
+// the answers of the LAN's printer and cameras need: what counts here is which addresses the
+// cameras get, not the probe's one-second time-outs (tests/probe has those).
+constexpr std::chrono::milliseconds kEchoTimeoutHere{300};
 const std::string kOffice = "02:56:49:00:10:04"; // the camera with a password of its own
 
 } // namespace
@@ -110,6 +115,7 @@ private slots:
         if (test::environment("VISTREL_LANS").isEmpty()) {
             QSKIP("runs inside scripts/lans");
         }
+        setProbeEchoTimeout(kEchoTimeoutHere);
     }
     void cleanup() { stop(); }
 

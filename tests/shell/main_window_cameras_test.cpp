@@ -28,11 +28,12 @@ class MainWindowCamerasTest : public QObject, private test::MainWindowFixture {
     Q_OBJECT
 
 private:
-    // The finder over the demo cameras, all listed and past the first second.
+    // The finder over the demo cameras, all listed and past the first second by its timer's
+    // tick.
     void startFinder() {
         start({.network = true, .firstTick = false});
         QTRY_COMPARE_WITH_TIMEOUT(form->ListBox_IPCAM().count(), 7, kWaitMs);
-        QTRY_VERIFY_WITH_TIMEOUT(!form->searchCycle().busy(), kWaitMs);
+        passFirstSecond();
     }
 
     // Clicks the camera's card and waits until its settings reply has arrived.

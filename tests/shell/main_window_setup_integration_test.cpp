@@ -71,29 +71,51 @@ private:
         return true;
     }
 
-    // Waits until camsim has answered every request of this command it received for its
-    // cameras, then gives the answers the moment they need to arrive. Requests it ignored (for a
-    // camera it does not have, as another test's broadcast in the same namespace) get none.
-    static void settle(camsim::test::CamsimProcess& cameras, const QString& command) {
-        const auto balance = [&] {
-            int requests = 0;
-            int answers = 0;
-            for (const QJsonObject& line : cameras.logLines()) {
-                const QString logged = line.value(QStringLiteral("command")).toString();
-                const QString direction = line.value(QStringLiteral("direction")).toString();
-                const bool ignored = line.value(QStringLiteral("verdict"))
-                                         .toString()
-                                         .startsWith(QLatin1String("ignored"));
-                if (direction == QLatin1String("in") && logged == command && !ignored) {
-                    ++requests;
-                } else if (direction == QLatin1String("out") &&
-                           logged.right(2) == command.right(2)) {
-                    ++answers;
-                }
+    // How many requests of this command that camsim received for its cameras it has not
+    // answered yet. Requests it ignored (for a camera it does not have, as another test's
+    // broadcast in the same namespace) get no answer.
+    static int unanswered(const camsim::test::CamsimProcess& cameras, const QString& command) {
+        int requests = 0;
+        int answers = 0;
+        for (const QJsonObject& line : cameras.logLines()) {
+            const QString logged = line.value(QStringLiteral("command")).toString();
+            const QString direction = line.value(QStringLiteral("direction")).toString();
+            const bool ignored = line.value(QStringLiteral("verdict"))
+                                     .toString()
+                                     .startsWith(QLatin1String("ignored"));
+            if (direction == QLatin1String("in") && logged == command && !ignored) {
+                ++requests;
+            } else if (direction == QLatin1String("out") && logged.right(2) == command.right(2)) {
+                ++answers;
             }
-            return requests - answers;
-        };
-        QVERIFY2(waitUntil([&] { return balance() == 0; }), qPrintable(logOf(cameras, command)));
+        }
+        return requests - answers;
+    }
+
+    // How many discovery requests camsim received that the selected camera has not answered
+    // yet (each camera answers a broadcast of its own).
+    int undiscovered(const camsim::test::CamsimProcess& cameras) const {
+        const QString mac = QString::fromStdString(form->configuration().camera.macText);
+        int requests = 0;
+        int answers = 0;
+        for (const QJsonObject& line : cameras.logLines()) {
+            const QString command = line.value(QStringLiteral("command")).toString();
+            requests +=
+                command == QLatin1String("0x0004") && !line.value(QStringLiteral("verdict"))
+                                                           .toString()
+                                                           .startsWith(QLatin1String("ignored"));
+            answers += command == QLatin1String("0x0104") &&
+                       line.value(QStringLiteral("camera")).toString() == mac;
+        }
+        return requests - answers;
+    }
+
+    // Waits until camsim has answered every request of this command it received for its
+    // cameras, then gives the answers the moment they need to arrive (camsim logs an answer
+    // once it is sent).
+    static void settle(camsim::test::CamsimProcess& cameras, const QString& command) {
+        QVERIFY2(waitUntil([&] { return unanswered(cameras, command) == 0; }),
+                 qPrintable(logOf(cameras, command)));
         QTest::qWait(kDeliveryMs);
     }
 
@@ -110,36 +132,19 @@ private:
         return lines.mid(0, 6).join(u'\n');
     }
 
-    // Waits until the selected camera has answered every discovery request camsim received
-    // (each camera answers a broadcast of its own), then gives the answers time to arrive.
-    void settleDiscovery(camsim::test::CamsimProcess& cameras) {
-        const QString mac = QString::fromStdString(form->configuration().camera.macText);
-        const auto unanswered = [&] {
-            int requests = 0;
-            int answers = 0;
-            for (const QJsonObject& line : cameras.logLines()) {
-                const QString command = line.value(QStringLiteral("command")).toString();
-                requests += command == QLatin1String("0x0004") &&
-                            !line.value(QStringLiteral("verdict"))
-                                 .toString()
-                                 .startsWith(QLatin1String("ignored"));
-                answers += command == QLatin1String("0x0104") &&
-                           line.value(QStringLiteral("camera")).toString() == mac;
-            }
-            return requests - answers;
-        };
-        QVERIFY2(waitUntil([&] { return unanswered() == 0; }),
-                 qPrintable(logOf(cameras, QStringLiteral("0x0004"))));
-        QTest::qWait(kDeliveryMs);
-    }
-
-    // Ticks the wizard, each tick followed by the camera's link and discovery answers, until
-    // the page changes or the ticks run out.
+    // Ticks the wizard until the page changes or the ticks run out. After each tick camsim
+    // answers the link test and the selected camera the discovery, and both answers arrive
+    // before the next tick.
     void tickWhilePage(camsim::test::CamsimProcess& cameras, WizardPage page, int maxTicks) {
+        const QString linkTest = QStringLiteral("0x0028");
         for (int tick = 0; tick < maxTicks && form->wizard().shownPage() == page; ++tick) {
             form->wizard().Timer_WizardTimer();
-            settle(cameras, QStringLiteral("0x0028"));
-            settleDiscovery(cameras);
+            QVERIFY2(waitUntil([&] {
+                         return unanswered(cameras, linkTest) == 0 && undiscovered(cameras) == 0;
+                     }),
+                     qPrintable(logOf(cameras, linkTest) + u'\n' +
+                                logOf(cameras, QStringLiteral("0x0004"))));
+            QTest::qWait(kDeliveryMs);
         }
     }
 

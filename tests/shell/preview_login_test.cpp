@@ -5,6 +5,7 @@
 // network namespace of scripts/netns.
 
 #include "camhttp/windows/form_preview.h"
+#include "probe/reachability_probe.h"
 #include "support/camera_rows.h"
 #include "support/camsim_process.h"
 #include "support/main_window_fixture.h"
@@ -73,19 +74,26 @@ private:
     }
 
 private slots:
-    void initTestCase() { VISTREL_QSKIP_OUTSIDE_PRIVATE_NETWORK(); }
-
-    void init() {
+    // No test changes the cameras' settings, so one camsim serves them all; each test has a
+    // finder of its own.
+    void initTestCase() {
+        VISTREL_QSKIP_OUTSIDE_PRIVATE_NETWORK();
         cameras = std::make_unique<camsim::test::CamsimProcess>(vistrel::test::demoScenario());
         QVERIFY(cameras->waitUntilReady());
+    }
+
+    void cleanupTestCase() { cameras.reset(); }
+
+    // Every camera listed, then the first second over by its timer's tick.
+    void init() {
         start({.network = true, .firstTick = false});
         QTRY_COMPARE_WITH_TIMEOUT(form->ListBox_IPCAM().count(), 7, kWaitMs);
-        QTRY_VERIFY_WITH_TIMEOUT(!form->searchCycle().busy(), kWaitMs);
+        passFirstSecond();
     }
 
     void cleanup() {
         stop();
-        cameras.reset();
+        setProbeEchoTimeout(kEchoTimeout);
     }
 
     void rightPasswordOpensMovingPicturesAndAClickPansTheCamera_data() {
@@ -195,7 +203,10 @@ private slots:
         QVERIFY(QGuiApplication::overrideCursor() == nullptr);
     }
 
+    // The probe's verdicts matter here, not its waiting: the camera that never answers is given
+    // up after shorter echo time-outs (the test above keeps the real ones).
     void handOverAfterSetUpProbesThenOpensThePreviewWithTheNewPassword() {
+        setProbeEchoTimeout(std::chrono::milliseconds(300));
         useScriptedStream();
         form->previewWindow().setHandOverPause(std::chrono::milliseconds(20));
         int closes = 0;

@@ -126,7 +126,7 @@ private slots:
         QVERIFY(cameras->waitUntilReady());
         start({.network = true, .firstTick = false});
         QTRY_COMPARE_WITH_TIMEOUT(form->ListBox_IPCAM().count(), 3, kWaitMs);
-        QTRY_VERIFY_WITH_TIMEOUT(!form->searchCycle().busy(), kWaitMs);
+        passFirstSecond();
     }
 
     void cleanup() {
@@ -245,7 +245,7 @@ private slots:
         preview.hide();
         form->Image_Search_CameraClick();
         QTRY_VERIFY_WITH_TIMEOUT(rowOf(form->cameraList(), "Porch lamp") >= 0, kWaitMs);
-        QTRY_VERIFY_WITH_TIMEOUT(!form->searchCycle().busy(), kWaitMs);
+        passFirstSecond();
         form->configuration().credentials = {}; // so that the wait sees the new settings reply
         selectCamera("Porch lamp", mac.toStdString());
         const int seen = shown.count();

@@ -26,8 +26,10 @@ private slots:
         QVERIFY(shown.wait(5000));
     }
 
+    // Nobody listens, however long it waits: a fraction of its three seconds tells as much.
     void withoutAFirstInstanceNobodyAnswers() {
         SingleInstance lone(QStringLiteral("nobody ") + QUuid::createUuid().toString());
+        lone.setAnswerTimeout(std::chrono::milliseconds(300));
         QVERIFY(!lone.askPrimaryToShow());
     }
 };

@@ -1,5 +1,6 @@
 #include "text_ink.h"
 
+#include <QHash>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
@@ -124,6 +125,19 @@ bool hasGlyphs(const QString& text, const QFont& font) {
     return true;
 }
 
+// hasGlyphs of one character, asked once per font: the same letters come back in caption
+// after caption, and the installed fonts do not change while the tests run.
+bool drawsCharacter(const QString& character, const QFont& font) {
+    static QHash<QString, bool> known;
+    const QString key = font.key() + QLatin1Char('\n') + font.families().join(QLatin1Char(',')) +
+                        QLatin1Char('\n') + character;
+    const auto found = known.constFind(key);
+    if (found != known.constEnd()) {
+        return *found;
+    }
+    return known.insert(key, hasGlyphs(character, font)).value();
+}
+
 } // namespace
 
 QString charactersWithoutGlyphs(const TextPlacement& placement) {
@@ -131,7 +145,7 @@ QString charactersWithoutGlyphs(const TextPlacement& placement) {
     for (const char32_t codePoint : placement.text.toUcs4()) {
         const QString character = QString::fromUcs4(&codePoint, 1);
         if (!QChar::isSpace(codePoint) && !missing.contains(character) &&
-            !hasGlyphs(character, placement.font)) {
+            !drawsCharacter(character, placement.font)) {
             missing += character;
         }
     }

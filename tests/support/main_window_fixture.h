@@ -68,6 +68,16 @@ public:
         form.reset();
     }
 
+    // The finder counts as busy searching until its timer's next tick (after start-up, or after
+    // a hand-over to the preview asked for a search): that tick, given now unless the timer gave
+    // it meanwhile.
+    void passFirstSecond() {
+        if (form->searchCycle().busy()) {
+            form->GetDhcp_TimerTimer();
+        }
+        QVERIFY(!form->searchCycle().busy());
+    }
+
     TForm_Wizard& wizard() { return form->wizard(); }
     // Waits until the check of a fixed address that an OK started has ended, and with it the
     // sending or the question that follows.

@@ -10,6 +10,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
@@ -99,14 +100,42 @@ QList<QWidget*> namedControlsOn(QWidget* parent) {
     return controls;
 }
 
+// The data-driven tests that only look at the design, never showing a page or clicking: the
+// rows of each share one fresh wizard.
+bool onlyInspects(const char* testFunction) {
+    static const char* const kInspecting[] = {
+        "keyedControlsAreTheReTextedClasses", "plainControlsHaveTheirClassAndPage",
+        "pageTwelveTabsHoldTheirControls", "designStates", "editLimits"};
+    return std::ranges::any_of(kInspecting, [testFunction](const char* inspecting) {
+        return qstrcmp(inspecting, testFunction) == 0;
+    });
+}
+
 } // namespace
 
 class WizardLayoutTest : public QObject, private wizard_test::WizardFixture {
     Q_OBJECT
 
+private:
+    QByteArray sharedBy_; // the inspecting test whose rows share the wizard
+
 private slots:
-    void init() { createWizard(); }
-    void cleanup() { destroyWizard(); }
+    // A fresh wizard for every test function, and for every row of one that does more than
+    // inspect.
+    void init() {
+        const char* function = QTest::currentTestFunction();
+        if (wizard && onlyInspects(function) && sharedBy_ == function) {
+            return;
+        }
+        createWizard();
+        sharedBy_ = onlyInspects(function) ? QByteArray(function) : QByteArray();
+    }
+    void cleanup() {
+        if (sharedBy_.isEmpty()) {
+            destroyWizard();
+        }
+    }
+    void cleanupTestCase() { destroyWizard(); }
 
     void keyedControlsAreTheReTextedClasses_data() {
         QTest::addColumn<QString>("name");
