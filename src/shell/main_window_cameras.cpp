@@ -38,6 +38,10 @@ const CameraListRow* TMainForm::selectedRow() const {
 
 void TMainForm::IPCAM_ListViewClick() {
     selectCamera(config_, cameraList_, discovery_, sender_);
+    if (TForm_Wizard_) { // a wizard not built yet checks no address
+        TForm_Wizard_->selectedCameraChanged(selectedRow() ? config_.camera.macText
+                                                           : std::string());
+    }
 }
 
 // The list view's selection changes by a click on a card, which runs the selection itself, and

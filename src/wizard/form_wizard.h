@@ -117,6 +117,9 @@ public:
 
     // Whether the check of a fixed address before pages 2, 9 and 12 send it is running.
     bool addressCheckRunning() const { return addressCheckRunning_; }
+    // The main window selected a camera (empty MAC: none). A check started for another camera
+    // ends without sending anything.
+    void selectedCameraChanged(std::string_view macText);
 
 protected:
     // FormClose: asks "Want_To_Leave" unless a page's OK closes the wizard; Cancel refuses the
@@ -164,6 +167,7 @@ private:
     WizardAddressPages addressPages_{pages_};
     int addressCheckAttempt_ = 0; // a check's end counts only while this is unchanged
     bool addressCheckRunning_ = false;
+    std::string addressCheckCamera_; // MAC of the camera the running check is for
 };
 
 } // namespace vistrel
