@@ -1,6 +1,7 @@
 #include "setup/batch_setup.h"
 
 #include <algorithm>
+#include <ranges>
 
 namespace vistrel {
 
@@ -40,7 +41,8 @@ bool sentNothing(BatchResult result) {
 BatchSetup::BatchSetup(std::vector<BatchCamera> cameras, BatchOptions options) : options_(options) {
     for (BatchCamera& camera : cameras) {
         CameraChanges asked = camera.changes;
-        rows_.push_back({std::move(camera), std::move(asked), BatchResult::Waiting, {}, {}, {}});
+        rows_.push_back(
+            {std::move(camera), std::move(asked), BatchResult::Waiting, {}, {}, {}, {}});
     }
     if (!rows_.empty()) {
         startRow(0);
@@ -266,16 +268,24 @@ void BatchSetup::advance() {
     step_ = {};
 }
 
-// The end of a plan's first pass: a dry run reports, a failure anywhere sends nothing, and
-// otherwise the writing begins with the first camera.
+// The end of a plan's first pass: a dry run reports, a failure anywhere sends nothing (each
+// camera that passed its checks is told which one failed), and otherwise the writing begins
+// with the first camera.
 void BatchSetup::afterChecks() {
-    const bool anyFailed =
-        std::ranges::any_of(rows_, [](const BatchRow& r) { return sentNothing(r.result); });
-    if (options_.dryRun || anyFailed) {
-        for (BatchRow& r : rows_) {
-            if (r.result == BatchResult::Waiting) {
-                r.result = options_.dryRun ? BatchResult::Checked : BatchResult::Skipped;
-            }
+    const auto waiting = [](const BatchRow& r) { return r.result == BatchResult::Waiting; };
+    if (options_.dryRun) {
+        for (BatchRow& r : rows_ | std::views::filter(waiting)) {
+            r.result = BatchResult::Checked;
+        }
+        step_ = {};
+        return;
+    }
+    const auto failed =
+        std::ranges::find_if(rows_, [](const BatchRow& r) { return sentNothing(r.result); });
+    if (failed != rows_.end()) {
+        for (BatchRow& r : rows_ | std::views::filter(waiting)) {
+            r.result = BatchResult::Skipped;
+            r.failedRow = static_cast<std::size_t>(failed - rows_.begin());
         }
         step_ = {};
         return;

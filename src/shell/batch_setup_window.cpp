@@ -151,7 +151,7 @@ void BatchSetupWindow::showCameras(std::vector<BatchCamera> cameras,
         networks_.resize(cameras.size());
         batchRows_.clear();
         for (BatchCamera& camera : cameras) {
-            batchRows_.push_back({std::move(camera), {}, BatchResult::Waiting, {}, {}, {}});
+            batchRows_.push_back({std::move(camera), {}, BatchResult::Waiting, {}, {}, {}, {}});
         }
         current_ = -1;
         started_ = false;
