@@ -154,7 +154,6 @@ void BatchSetupWindow::showCameras(std::vector<BatchCamera> cameras,
             batchRows_.push_back({std::move(camera), {}, BatchResult::Waiting, {}, {}, {}, {}});
         }
         current_ = -1;
-        started_ = false;
         status_->clear();
         showResults();
         updateControls();
@@ -166,23 +165,35 @@ void BatchSetupWindow::showCameras(std::vector<BatchCamera> cameras,
 }
 
 // Start needs what the chosen kind of address uses: a start address and a netmask for fixed
-// addresses. A gateway or DNS left empty keeps what each camera has.
+// addresses. A gateway or DNS left empty keeps what each camera has. Whether the values pass is
+// said when Start is clicked.
 bool BatchSetupWindow::inputComplete() const {
     if (batchRows_.empty()) {
         return false;
     }
-    if (!fixed_->isChecked()) {
-        return true;
-    }
-    return addressIn(*addresses_[0]) && addressIn(*addresses_[1]) &&
-           std::all_of(addresses_.begin() + 2, addresses_.end(), [](const QLineEdit* edit) {
-               return edit->text().trimmed().isEmpty() || addressIn(*edit);
-           });
+    return !fixed_->isChecked() || (!addresses_[0]->text().trimmed().isEmpty() &&
+                                    !addresses_[1]->text().trimmed().isEmpty());
 }
 
+BatchFormEntries BatchSetupWindow::formEntries() const {
+    BatchFormEntries entries;
+    entries.fixedAddresses = fixed_->isChecked();
+    const auto typed = [](const QLineEdit* edit) { return toCameraText(edit->text().trimmed()); };
+    entries.firstAddress = typed(addresses_[0]);
+    entries.netmask = typed(addresses_[1]);
+    entries.gateway = typed(addresses_[2]);
+    entries.dns = typed(addresses_[3]);
+    if (newPasswordWanted_->isChecked()) {
+        entries.newPassword = toCameraText(newPassword_->text());
+        entries.confirmation = toCameraText(confirmation_->text());
+    }
+    return entries;
+}
+
+// The form can be mended and started again after a run.
 void BatchSetupWindow::updateControls() {
     const bool running = run_.running();
-    const bool editable = !running && !started_;
+    const bool editable = !running;
     dhcp_->setEnabled(editable);
     fixed_->setEnabled(editable);
     for (QLineEdit* edit : addresses_) {
@@ -244,6 +255,11 @@ void BatchSetupWindow::startBatch() {
     if (run_.running() || !inputComplete()) {
         return;
     }
+    // Values a settings check refuses would be refused for every camera after its login.
+    if (const CheckResult check = checkBatchForm(formEntries()); !check.passed()) {
+        status_->setText(warningText(*check.warning, languageSection_())); // nothing is sent
+        return;
+    }
     if (const QString outside = firstAddressOutsideNetworks(); !outside.isEmpty()) {
         status_->setText(outside); // nothing is sent
         return;
@@ -262,7 +278,6 @@ void BatchSetupWindow::startBatch() {
                                         {}};
     }
     request.waitMilliseconds = waitMilliseconds_;
-    started_ = true;
     status_->clear();
     run_.start(std::move(request));
     updateControls();
@@ -284,10 +299,14 @@ void BatchSetupWindow::onFinished(bool portUsable) {
     emit batchFinished();
 }
 
+// The old address, and the new one after an arrow once the camera applied it.
 QString BatchSetupWindow::addressText(const BatchRow& row) const {
     const QString before = row.camera.address
                                ? QString::fromStdString(formatDottedDecimal(*row.camera.address))
                                : QString();
+    if (row.result != BatchResult::Applied) {
+        return before;
+    }
     QString after;
     if (row.asked.address == AddressChange::Dhcp) {
         after = QStringLiteral("DHCP");
@@ -361,6 +380,15 @@ void BatchSetupWindow::closeEvent(QCloseEvent* event) {
         return;
     }
     QDialog::closeEvent(event);
+}
+
+// Every way of closing (Close, the title bar, Escape) ends here: no password stays behind in a
+// hidden window.
+void BatchSetupWindow::done(int result) {
+    for (QLineEdit* edit : {password_, newPassword_, confirmation_}) {
+        edit->clear();
+    }
+    QDialog::done(result);
 }
 
 } // namespace vistrel
