@@ -94,8 +94,10 @@ void TMainForm::PreviewMode(bool previewModeFlag) {
     }
 }
 
+// The page follows the state of the camera the login was for: the selected one, which the
+// focused card need not be once Ctrl+arrows have moved the focus.
 void TMainForm::openSetUpWizard() {
-    const int index = ListBox_IPCAM_->currentIndex();
+    const int index = cameraList_.selectedIndex();
     const int state =
         index >= 0 && index < cameraList_.rowCount() ? cameraList_.entry(index).state : 0;
     const SetUpPages setUp = setUpPagesAfterLogin(config_, state);

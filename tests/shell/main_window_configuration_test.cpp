@@ -165,6 +165,28 @@ private slots:
         QVERIFY(form->isEnabled());
     }
 
+    // With the focus moved to another card by Ctrl+arrows, Alt+S still opens the selected
+    // camera, and the wizard's page is the one of that camera's state.
+    void configureOpensTheSelectedCameraWhereverTheFocusIs() {
+        test::DiscoveryReplyFields other;
+        other.mac = MacAddress{0x00, 0x1a, 0x2b, 0x3c, 0x4d, 0x77};
+        other.name = "Shed";
+        other.setupFlagA = 1;
+        other.setupFlagB = 0; // state 5: page 12
+        form->decodeDatagram(test::discoveryReply(other));
+        selectCameraWithSettings(); // Porch, state 3: page 2
+        CameraCardList& list = form->ListBox_IPCAM();
+        const int shed = test::rowOf(form->cameraList(), "Shed");
+        QTest::keyClick(&list, shed > list.currentIndex() ? Qt::Key_Down : Qt::Key_Up,
+                        Qt::ControlModifier);
+        QCOMPARE(list.currentIndex(), shed);
+        QVERIFY(test::ModalAnswers()
+                    .then(form->loginDialog(), logIn(QStringLiteral("secret")))
+                    .run([&] { QTest::keyClick(&list, Qt::Key_S, Qt::AltModifier); }));
+        QVERIFY(form->wizard().isVisible());
+        QCOMPARE(form->wizard().shownPage(), WizardPage::Network);
+    }
+
     void loginOutcomes_data() {
         QTest::addColumn<QString>("password");
         QTest::addColumn<QString>("button");
