@@ -6,7 +6,9 @@
 #include "wizard/wizard_page_kit.h"
 #include "wizard/wizard_pages.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QStackedWidget>
 
 namespace vistrel {
@@ -133,6 +135,31 @@ WizardPage TForm_Wizard::shownPage() const {
         }
     }
     return WizardPage::None;
+}
+
+QPushButton* TForm_Wizard::shownDefaultButton() const {
+    const QWidget* sheet = page(shownPage());
+    if (sheet == nullptr) {
+        return nullptr;
+    }
+    for (QPushButton* button : sheet->findChildren<QPushButton*>()) {
+        if (button->isDefault() && button->isVisible()) {
+            return button;
+        }
+    }
+    return nullptr;
+}
+
+void TForm_Wizard::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (enter && modifiers == Qt::NoModifier) {
+        if (QPushButton* button = shownDefaultButton(); button && button->isEnabled()) {
+            button->click();
+        }
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void TForm_Wizard::setStayOnTop() {

@@ -16,6 +16,8 @@
 #include <string_view>
 #include <vector>
 
+class QKeyEvent;
+class QPushButton;
 class QStackedWidget;
 
 namespace vistrel {
@@ -125,9 +127,13 @@ protected:
     // FormClose: asks "Want_To_Leave" unless a page's OK closes the wizard; Cancel refuses the
     // closing. Every close asks again.
     void closeEvent(QCloseEvent* event) override;
+    // Enter presses the shown page's default button (the focused button takes it itself).
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void buildPages();
+    // The default button of the page (or of page 12's tab) on the screen; nullptr for none.
+    QPushButton* shownDefaultButton() const;
     void loadBackgrounds();
     void connectSettingsPages();
     void finishSettingsPage(const WizardPageOk& ok);

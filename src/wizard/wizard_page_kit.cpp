@@ -56,6 +56,7 @@ TTntButton* makeButton(QWidget* parent, const QString& name, const QString& text
     auto* button = new TTntButton(text, parent);
     button->setObjectName(name);
     button->setGeometry(geometry);
+    button->setAutoDefault(true);
     return button;
 }
 
@@ -117,6 +118,12 @@ QLineEdit* addEdit(QWidget* parent, const QString& name, QRect geometry) {
 
 TTntButton* addButton(QWidget* parent, const QString& name, const QString& text, QPoint at) {
     return makeButton(parent, name, text, {at, QSize(kButtonWidth, kButtonHeight)});
+}
+
+TTntButton* addActionButton(QWidget* parent, const QString& name, const QString& text, QPoint at) {
+    TTntButton* button = addButton(parent, name, text, at);
+    button->setDefault(true);
+    return button;
 }
 
 TTntButton* addAdvancedButton(QWidget* parent, const QString& name, QPoint at) {

@@ -351,6 +351,33 @@ private slots:
         QCOMPARE(form->cameraList().rowCount(), 0);
     }
 
+    // Enter in a field presses the OK of the page or tab it is on, as in any dialog.
+    void enterPressesTheOkOfItsPage_data() {
+        QTest::addColumn<bool>("stateFive");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("page 2") << false << QStringLiteral("Edit_T2_IP");
+        QTest::newRow("page 12, network tab") << true << QStringLiteral("Edit_T12_IP");
+        QTest::newRow("page 12, name tab") << true << QStringLiteral("Edit_T12_Confirm");
+    }
+
+    void enterPressesTheOkOfItsPage() {
+        QFETCH(bool, stateFive);
+        QFETCH(QString, field);
+        openWizard(stateFive);
+        TForm_Wizard& wizard = form->wizard();
+        OldNetworkPage& oldNetwork = wizard.pages().oldNetwork;
+        const bool nameTab = field.endsWith(QLatin1String("Confirm"));
+        oldNetwork.tabs->setCurrentWidget(nameTab ? oldNetwork.nameTab : oldNetwork.lanTab);
+        oldNetwork.account.password->setText(QStringLiteral("n3w-secret"));
+        oldNetwork.account.confirm->setText(QStringLiteral("n3w-secret"));
+        auto* edit = wizard.findChild<QLineEdit*>(field);
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_Return);
+        finishAddressCheck();
+        QCOMPARE(sentCount(kFixedSettingsWrite), 1);
+        QVERIFY(!wizard.isVisible());
+    }
+
     void page12OkRefusesDifferentPasswordsAndStays() {
         openWizard(/*stateFive=*/true);
         const OldNetworkPage& page = form->wizard().pages().oldNetwork;
