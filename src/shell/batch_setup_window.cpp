@@ -61,10 +61,12 @@ BatchSetupWindow::BatchSetupWindow(std::function<QString()> languageSection, QWi
 }
 
 void BatchSetupWindow::buildControls() {
-    const auto label = [this](const char* key) {
+    // A caption is its field's buddy, which names the field for screen readers.
+    const auto label = [this](const char* key, QWidget* field) {
         auto* caption = new QLabel(this);
         caption->setObjectName(QLatin1String(key));
         caption->setTextFormat(Qt::PlainText);
+        caption->setBuddy(field);
         return caption;
     };
     dhcp_ = new QRadioButton(this);
@@ -83,7 +85,7 @@ void BatchSetupWindow::buildControls() {
         addresses_[i]->setObjectName(QLatin1String(editNames[i]));
         addresses_[i]->setMaxLength(15);
         new AddressEditValidator(addresses_[i]);
-        form->addRow(label(addressKeys[i]), addresses_[i]);
+        form->addRow(label(addressKeys[i], addresses_[i]), addresses_[i]);
     }
     addresses_[1]->setText(QStringLiteral("255.255.255.0"));
 
@@ -92,9 +94,9 @@ void BatchSetupWindow::buildControls() {
     newPasswordWanted_->setObjectName(QStringLiteral("Batch_Setup_New_Password"));
     newPassword_ = passwordEdit("Edit_Batch_New_Password", this);
     confirmation_ = passwordEdit("Edit_Batch_Confirmation", this);
-    form->addRow(label("Batch_Setup_Password"), password_);
+    form->addRow(label("Batch_Setup_Password", password_), password_);
     form->addRow(newPasswordWanted_, newPassword_);
-    form->addRow(label("Batch_Setup_Confirm_Password"), confirmation_);
+    form->addRow(label("Batch_Setup_Confirm_Password", confirmation_), confirmation_);
 
     rows_ = new QTreeWidget(this);
     rows_->setObjectName(QStringLiteral("Batch_Setup_Rows"));
@@ -350,6 +352,10 @@ QString BatchSetupWindow::resultText(const BatchRow& row, bool working) const {
 
 void BatchSetupWindow::showResults() {
     setWindowTitle(text(keys::kBatchSetupTitle));
+    // Neither has a label that screen readers would read: the check box is the new password's
+    // caption, and the table is what the window is about.
+    newPassword_->setAccessibleName(newPasswordWanted_->text());
+    rows_->setAccessibleName(windowTitle());
     while (rows_->topLevelItemCount() > static_cast<int>(batchRows_.size())) {
         delete rows_->takeTopLevelItem(rows_->topLevelItemCount() - 1);
     }

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTreeWidget>
 
 namespace vistrel {
 namespace {
@@ -43,6 +44,7 @@ TForm_Wizard::TForm_Wizard(QWidget* parent) : QWidget(parent, kFrame) {
     connectSettingsPages();
     connectProgressPages();
     connectWirelessPages();
+    nameSurveyList();
     Timer_Wizard_.setInterval(1000);
 }
 
@@ -98,6 +100,11 @@ void TForm_Wizard::loadBackgrounds() {
     pictures.add(pages_.oldNetwork.nameBackground, background);
 }
 
+// A list reads no label, so screen readers get the page's hidden title as its name.
+void TForm_Wizard::nameSurveyList() {
+    pages_.wconfig.survey->setAccessibleName(pages_.wconfig.title->text());
+}
+
 QWidget* TForm_Wizard::page(WizardPage page) const {
     const int n = pageNumber(page);
     if (n < 1 || n > kWizardPageCount) {
@@ -118,6 +125,8 @@ void TForm_Wizard::ShowPage(WizardPage page) {
         pages_.name.account.confirm->clear();
     } else if (page == WizardPage::OldNetwork) {
         showCameraText(*pages_.oldNetwork.account.name, cameraName);
+    } else if (page == WizardPage::WConfig) {
+        nameSurveyList(); // in the language of now
     }
     QWidget* sheet = this->page(page);
     if (sheet == nullptr) {

@@ -134,6 +134,7 @@ private:
     void buildPages();
     // The default button of the page (or of page 12's tab) on the screen; nullptr for none.
     QPushButton* shownDefaultButton() const;
+    void nameSurveyList();
     void loadBackgrounds();
     void connectSettingsPages();
     void finishSettingsPage(const WizardPageOk& ok);

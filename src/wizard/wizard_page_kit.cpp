@@ -196,6 +196,8 @@ RadioPair addRadioPair(QWidget* parent, const QString& page, QPoint dhcpAt, QPoi
         caption(QStringLiteral("TntLabel_%1_1").arg(page), QStringLiteral("DHCP"), dhcpAt);
     pair.staticCaption =
         caption(QStringLiteral("TntLabel_%1_2").arg(page), QStringLiteral("Static IP"), staticAt);
+    pair.dhcpCaption->setBuddy(pair.dhcp);
+    pair.staticCaption->setBuddy(pair.staticIp);
     pair.staticIp->setChecked(true);
     return pair;
 }
@@ -221,6 +223,9 @@ AccountRows addAccountRows(QWidget* parent, const QString& page, QPoint firstRow
     rows.confirm = edit(QStringLiteral("Confirm"), 2);
     rows.password->setEchoMode(QLineEdit::Password);
     rows.confirm->setEchoMode(QLineEdit::Password);
+    rows.nameCaption->setBuddy(rows.name);
+    rows.passwordCaption->setBuddy(rows.password);
+    rows.confirmCaption->setBuddy(rows.confirm);
     return rows;
 }
 

@@ -3,6 +3,7 @@
 #include "wizard/wizard_page_kit.h"
 #include "wizard/wizard_pages.h"
 
+#include <QLineEdit>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -38,6 +39,9 @@ void addAddressBlock(QWidget* parent, const QString& key, QPoint origin, int rad
     radios = addRadioRow(parent, key, origin + QPoint(0, radioY));
     captions = addAddressCaptions(parent, key, origin + QPoint(kCaptionX, rowsY));
     edits = addAddressEdits(parent, key, origin + QPoint(kEditX, rowsY));
+    for (std::size_t i = 0; i < edits.size(); ++i) {
+        captions[i]->setBuddy(edits[i]); // which names the edit for screen readers
+    }
 }
 
 // A tab in the window's grey, so that its white texts read also without the background picture.

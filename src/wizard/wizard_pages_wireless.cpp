@@ -119,6 +119,7 @@ WConfigPage buildWConfigPage(QWidget* page) {
     p.passwordCaption = addCaption(page, QStringLiteral("TntLabel_T6_Pwd"),
                                    QStringLiteral("Password :"), {120, 348}, 105);
     p.password = addEdit(page, QStringLiteral("Edit_T6_Pwd"), {230, 348, 220, 28});
+    p.passwordCaption->setBuddy(p.password);
     p.wps = addWpsButton(page, {489, 312});
     p.refresh = addButton(page, QStringLiteral("TntButton_T6_Refresh"), QStringLiteral("Refresh"),
                           {kSecondX, kButtonRowY});
