@@ -1,7 +1,6 @@
 #include "setup/batch_setup.h"
 
 #include <algorithm>
-#include <ranges>
 
 namespace vistrel {
 
@@ -272,25 +271,24 @@ void BatchSetup::advance() {
 // camera that passed its checks is told which one failed), and otherwise the writing begins
 // with the first camera.
 void BatchSetup::afterChecks() {
-    const auto waiting = [](const BatchRow& r) { return r.result == BatchResult::Waiting; };
-    if (options_.dryRun) {
-        for (BatchRow& r : rows_ | std::views::filter(waiting)) {
-            r.result = BatchResult::Checked;
-        }
-        step_ = {};
-        return;
-    }
     const auto failed =
         std::ranges::find_if(rows_, [](const BatchRow& r) { return sentNothing(r.result); });
-    if (failed != rows_.end()) {
-        for (BatchRow& r : rows_ | std::views::filter(waiting)) {
+    if (!options_.dryRun && failed == rows_.end()) {
+        startWriting();
+        return;
+    }
+    for (BatchRow& r : rows_) {
+        if (r.result != BatchResult::Waiting) {
+            continue;
+        }
+        if (options_.dryRun) {
+            r.result = BatchResult::Checked;
+        } else {
             r.result = BatchResult::Skipped;
             r.failedRow = static_cast<std::size_t>(failed - rows_.begin());
         }
-        step_ = {};
-        return;
     }
-    startWriting();
+    step_ = {};
 }
 
 void BatchSetup::startWriting() {

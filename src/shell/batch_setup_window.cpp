@@ -303,9 +303,9 @@ void BatchSetupWindow::onFinished(bool portUsable) {
 
 // The old address, and the new one after an arrow once the camera applied it.
 QString BatchSetupWindow::addressText(const BatchRow& row) const {
-    const QString before = row.camera.address
-                               ? QString::fromStdString(formatDottedDecimal(*row.camera.address))
-                               : QString();
+    QString before = row.camera.address
+                         ? QString::fromStdString(formatDottedDecimal(*row.camera.address))
+                         : QString();
     if (row.result != BatchResult::Applied) {
         return before;
     }
