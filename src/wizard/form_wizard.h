@@ -43,7 +43,8 @@ public:
 
     // Shows the page alone and sets the caption "Admin"; None hides every page and leaves the
     // caption. Name gets the selected camera's name and empty passwords, OldNetwork the
-    // camera's name. The window itself is neither shown nor hidden.
+    // camera's name, WConfig's network list its name for screen readers in the current
+    // language. The window itself is neither shown nor hidden.
     void ShowPage(WizardPage page);
 
     // The page the last ShowPage made visible, None when none; whether or not the window shows.
