@@ -21,6 +21,32 @@ QString macOf(const BatchRow& row) {
     return QString::fromStdString(formatMacText(row.camera.mac));
 }
 
+// Why the row's own camera was not set up: the refusing check or who uses its address.
+QString ownReasonText(const BatchRow& row) {
+    if (row.refusal) {
+        return englishText(*row.refusal);
+    }
+    if (row.addressUser) {
+        const AddressUser& user = *row.addressUser;
+        const QString address = dotted(row.asked.ip);
+        if (!user.cameraMac) {
+            return QStringLiteral("%1 is used by another device").arg(address);
+        }
+        const QString mac = QString::fromStdString(formatMacText(*user.cameraMac));
+        return user.cameraName.empty()
+                   ? QStringLiteral("%1 is used by %2").arg(address, mac)
+                   : QStringLiteral("%1 is used by %2 (%3)")
+                         .arg(address, QString::fromStdString(user.cameraName), mac);
+    }
+    return {};
+}
+
+// "wrong password", "refused by a check: <its text>": the result, then the reason if any.
+QString withReason(BatchResult result, const QString& reason) {
+    const QString text = batchResultText(result);
+    return reason.isEmpty() ? text : text + QStringLiteral(": ") + reason;
+}
+
 } // namespace
 
 QString batchResultText(BatchResult result) {
@@ -76,23 +102,13 @@ QString askedSettingsText(const BatchRow& row) {
     return parts.isEmpty() ? QStringLiteral("no change") : parts.join(QStringLiteral(", "));
 }
 
-QString batchReasonText(const BatchRow& row) {
-    if (row.refusal) {
-        return englishText(*row.refusal);
+QString batchReasonText(const BatchRow& row, const std::vector<BatchRow>& rows) {
+    if (row.failedRow && *row.failedRow < rows.size()) {
+        const BatchRow& failed = rows[*row.failedRow];
+        return QStringLiteral("not sent: %1 %2")
+            .arg(macOf(failed), withReason(failed.result, ownReasonText(failed)));
     }
-    if (row.addressUser) {
-        const AddressUser& user = *row.addressUser;
-        const QString address = dotted(row.asked.ip);
-        if (!user.cameraMac) {
-            return QStringLiteral("%1 is used by another device").arg(address);
-        }
-        const QString mac = QString::fromStdString(formatMacText(*user.cameraMac));
-        return user.cameraName.empty()
-                   ? QStringLiteral("%1 is used by %2").arg(address, mac)
-                   : QStringLiteral("%1 is used by %2 (%3)")
-                         .arg(address, QString::fromStdString(user.cameraName), mac);
-    }
-    return {};
+    return ownReasonText(row);
 }
 
 QString formatBatchText(const std::vector<BatchRow>& rows) {
@@ -100,10 +116,7 @@ QString formatBatchText(const std::vector<BatchRow>& rows) {
         {QStringLiteral("MAC"), QStringLiteral("NAME"), QStringLiteral("ADDRESS"),
          QStringLiteral("SETTINGS"), QStringLiteral("RESULT")}};
     for (const BatchRow& row : rows) {
-        QString result = batchResultText(row.result);
-        if (const QString reason = batchReasonText(row); !reason.isEmpty()) {
-            result += QStringLiteral(": ") + reason;
-        }
+        QString result = withReason(row.result, batchReasonText(row, rows));
         if (row.lastSeenAt) {
             result += QStringLiteral(", now at ") + dotted(row.lastSeenAt);
         }
@@ -138,7 +151,7 @@ QByteArray formatBatchJson(const std::vector<BatchRow>& rows) {
             {QStringLiteral("oldIp"), addressValue(row.camera.address)},
             {QStringLiteral("settings"), askedSettingsText(row)},
             {QStringLiteral("result"), batchResultText(row.result)},
-            {QStringLiteral("reason"), batchReasonText(row)},
+            {QStringLiteral("reason"), batchReasonText(row, rows)},
             {QStringLiteral("ip"), addressValue(row.lastSeenAt)},
         });
     }

@@ -18,8 +18,10 @@ QString batchResultText(BatchResult result);
 // then the web port and name when they change; "no change" for none.
 QString askedSettingsText(const BatchRow& row);
 
-// Why the row's camera was not set up, in English: the refusing check or who uses the address.
-QString batchReasonText(const BatchRow& row);
+// Why the row's camera was not set up, in English: the refusing check, who uses the address, or
+// for a row a plan did not send, which camera of `rows` failed and why ("not sent:
+// 02:56:49:00:00:21 wrong password").
+QString batchReasonText(const BatchRow& row, const std::vector<BatchRow>& rows);
 
 QString formatBatchText(const std::vector<BatchRow>& rows);
 // Objects with the keys mac, name, oldIp, settings, result, reason and ip (where it answered

@@ -5,6 +5,7 @@
 #include "net/reply_delivery.h"
 
 #include <QEventLoop>
+#include <QThread>
 #include <QTimer>
 #include <algorithm>
 #include <limits>
@@ -68,6 +69,9 @@ int millisecondsLeft(const QDeadlineTimer& deadline) {
 
 ReadingOutcome CameraSession::read(CameraReading& reading, std::string_view macText,
                                    const QDeadlineTimer& deadline) {
+    if (QThread::currentThread()->isInterruptionRequested()) {
+        return ReadingOutcome::NotFound; // the thread is told to end: nothing more is sent
+    }
     QEventLoop loop;
     int queries = 0; // times the queries went out
     const auto selectOnceAnswered = [&] {

@@ -71,11 +71,12 @@ public:
     // Searches once a second until the camera answers, then selects it and waits for its
     // settings reply. Replies travel by broadcast and may be lost, so the three queries go out
     // again after one and after two seconds without a reply. Returns at the deadline at the
-    // latest.
+    // latest, and at once when the calling thread is asked to end (QThread::quit and
+    // requestInterruption): then it sends nothing.
     ReadingOutcome read(CameraReading& reading, std::string_view macText,
                         const QDeadlineTimer& deadline);
 
-    // Lets time pass until the deadline without reading anything.
+    // Lets time pass until the deadline without reading anything; ends with the thread too.
     void pause(const QDeadlineTimer& until);
 
     // How often a search or the queries are repeated, and how many times the queries are.

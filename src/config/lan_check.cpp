@@ -64,16 +64,6 @@ CheckResult readWebPort(std::string_view text, std::uint16_t& port) {
     return CheckResult::pass();
 }
 
-bool gatewayInSubnet(const Ipv4Address& ip, const Ipv4Address& netmask,
-                     const Ipv4Address& gateway) {
-    for (std::size_t i = 0; i < ip.size(); ++i) {
-        if ((ip[i] & netmask[i]) != (gateway[i] & netmask[i])) {
-            return false;
-        }
-    }
-    return true;
-}
-
 template <std::size_t N>
 void storeAddresses(std::array<std::uint8_t, N>& record, const SettingsRecordLayout& layout,
                     const FixedAddresses& a) {
@@ -95,6 +85,16 @@ CheckResult checkAddressText(AddressGroup group, std::string_view dotted, Ipv4Ad
 
 CheckResult checkWebPortText(std::string_view text, std::uint16_t& port) {
     return readWebPort(text, port);
+}
+
+bool gatewayInSubnet(const Ipv4Address& ip, const Ipv4Address& netmask,
+                     const Ipv4Address& gateway) {
+    for (std::size_t i = 0; i < ip.size(); ++i) {
+        if ((ip[i] & netmask[i]) != (gateway[i] & netmask[i])) {
+            return false;
+        }
+    }
+    return true;
 }
 
 bool isNetmaskShape(const Ipv4Address& netmask) {

@@ -35,4 +35,7 @@ CheckResult checkWebPortText(std::string_view text, std::uint16_t& port);
 // or 254, then zeros.
 bool isNetmaskShape(const Ipv4Address& netmask);
 
+// Whether the gateway lies in the subnet of the address and netmask.
+bool gatewayInSubnet(const Ipv4Address& ip, const Ipv4Address& netmask, const Ipv4Address& gateway);
+
 } // namespace vistrel

@@ -40,7 +40,8 @@ bool sentNothing(BatchResult result) {
 BatchSetup::BatchSetup(std::vector<BatchCamera> cameras, BatchOptions options) : options_(options) {
     for (BatchCamera& camera : cameras) {
         CameraChanges asked = camera.changes;
-        rows_.push_back({std::move(camera), std::move(asked), BatchResult::Waiting, {}, {}, {}});
+        rows_.push_back(
+            {std::move(camera), std::move(asked), BatchResult::Waiting, {}, {}, {}, {}});
     }
     if (!rows_.empty()) {
         startRow(0);
@@ -266,21 +267,28 @@ void BatchSetup::advance() {
     step_ = {};
 }
 
-// The end of a plan's first pass: a dry run reports, a failure anywhere sends nothing, and
-// otherwise the writing begins with the first camera.
+// The end of a plan's first pass: a dry run reports, a failure anywhere sends nothing (each
+// camera that passed its checks is told which one failed), and otherwise the writing begins
+// with the first camera.
 void BatchSetup::afterChecks() {
-    const bool anyFailed =
-        std::ranges::any_of(rows_, [](const BatchRow& r) { return sentNothing(r.result); });
-    if (options_.dryRun || anyFailed) {
-        for (BatchRow& r : rows_) {
-            if (r.result == BatchResult::Waiting) {
-                r.result = options_.dryRun ? BatchResult::Checked : BatchResult::Skipped;
-            }
-        }
-        step_ = {};
+    const auto failed =
+        std::ranges::find_if(rows_, [](const BatchRow& r) { return sentNothing(r.result); });
+    if (!options_.dryRun && failed == rows_.end()) {
+        startWriting();
         return;
     }
-    startWriting();
+    for (BatchRow& r : rows_) {
+        if (r.result != BatchResult::Waiting) {
+            continue;
+        }
+        if (options_.dryRun) {
+            r.result = BatchResult::Checked;
+        } else {
+            r.result = BatchResult::Skipped;
+            r.failedRow = static_cast<std::size_t>(failed - rows_.begin());
+        }
+    }
+    step_ = {};
 }
 
 void BatchSetup::startWriting() {

@@ -61,6 +61,7 @@ struct BatchRow {
     std::optional<Warning> refusal;         // Refused
     std::optional<AddressUser> addressUser; // AddressInUse
     std::optional<Ipv4Address> lastSeenAt;  // Applied, NotBack: where it answered last
+    std::optional<std::size_t> failedRow;   // Skipped by a plan: the first row that failed
 };
 
 // The addresses Next counts through: from `start` up to `last`, both included.

@@ -10,9 +10,20 @@ BatchSetupRun::BatchSetupRun(QObject* parent) : QObject(parent) {}
 
 BatchSetupRun::~BatchSetupRun() {
     if (thread_) {
-        cancelled_ = true;
+        stop();
         thread_->wait();
         delete thread_;
+    }
+}
+
+// The session's waits are event loops of the batch's thread: quitting the thread ends the one
+// that runs and lets no other start, and the interruption keeps the session from sending.
+void BatchSetupRun::stop() {
+    stopped_ = true;
+    cancelled_ = true;
+    if (thread_) {
+        thread_->requestInterruption();
+        thread_->quit();
     }
 }
 
@@ -21,6 +32,7 @@ void BatchSetupRun::start(Request request) {
         return;
     }
     cancelled_ = false;
+    stopped_ = false;
     portUsable_ = true;
     thread_ = QThread::create([this, request = std::move(request)]() mutable { run(request); });
     thread_->setObjectName(QStringLiteral("batch set-up"));
@@ -43,8 +55,11 @@ void BatchSetupRun::run(Request& request) {
     BatchSetup batch(std::move(request.cameras), request.options);
     SessionOperations operations(session, request.password, request.fresh,
                                  request.waitMilliseconds);
-    // Asked before each step; a cancel takes effect where the next camera would begin.
-    const auto cancelled = [&] { return cancelled_ && batch.next().kind == BatchStepKind::LogIn; };
+    // Asked before each step; a cancel takes effect where the next camera would begin, a stop at
+    // once.
+    const auto cancelled = [&] {
+        return stopped_ || (cancelled_ && batch.next().kind == BatchStepKind::LogIn);
+    };
     const auto progress = [this](const BatchSetup& now) {
         const int current = now.finished() ? -1 : static_cast<int>(now.next().row);
         QMetaObject::invokeMethod(

@@ -29,7 +29,7 @@ public:
     };
 
     explicit BatchSetupRun(QObject* parent = nullptr);
-    // Cancels, and waits for the camera being worked on.
+    // Stops the batch and waits for its thread, which ends at once.
     ~BatchSetupRun() override;
     BatchSetupRun(const BatchSetupRun&) = delete;
     BatchSetupRun& operator=(const BatchSetupRun&) = delete;
@@ -40,6 +40,9 @@ public:
     // The batch stops before the next camera: the one being worked on is finished, the ones
     // after it are skipped.
     void cancel() { cancelled_ = true; }
+    // The batch ends at once, as when the finder quits: the waits for the camera being worked
+    // on end, a camera already written is not followed, nothing more is sent.
+    void stop();
 
 signals:
     // After every step: the rows so far and the row being worked on, -1 once finished.
@@ -53,6 +56,7 @@ private:
 
     QThread* thread_ = nullptr;
     std::atomic<bool> cancelled_{false};
+    std::atomic<bool> stopped_{false};
     std::atomic<bool> portUsable_{true};
 };
 

@@ -50,10 +50,12 @@ BatchSetupWindow::BatchSetupWindow(std::function<QString()> languageSection, QWi
 }
 
 void BatchSetupWindow::buildControls() {
-    const auto label = [this](const char* key) {
+    // A caption is its field's buddy, which names the field for screen readers.
+    const auto label = [this](const char* key, QWidget* field) {
         auto* caption = new QLabel(this);
         caption->setObjectName(QLatin1String(key));
         caption->setTextFormat(Qt::PlainText);
+        caption->setBuddy(field);
         return caption;
     };
     dhcp_ = new QRadioButton(this);
@@ -72,7 +74,7 @@ void BatchSetupWindow::buildControls() {
         addresses_[i]->setObjectName(QLatin1String(editNames[i]));
         addresses_[i]->setMaxLength(15);
         new AddressEditValidator(addresses_[i]);
-        form->addRow(label(addressKeys[i]), addresses_[i]);
+        form->addRow(label(addressKeys[i], addresses_[i]), addresses_[i]);
     }
     addresses_[1]->setText(QStringLiteral("255.255.255.0"));
 
@@ -81,9 +83,9 @@ void BatchSetupWindow::buildControls() {
     newPasswordWanted_->setObjectName(QStringLiteral("Batch_Setup_New_Password"));
     newPassword_ = passwordEdit("Edit_Batch_New_Password", this);
     confirmation_ = passwordEdit("Edit_Batch_Confirmation", this);
-    form->addRow(label("Batch_Setup_Password"), password_);
+    form->addRow(label("Batch_Setup_Password", password_), password_);
     form->addRow(newPasswordWanted_, newPassword_);
-    form->addRow(label("Batch_Setup_Confirm_Password"), confirmation_);
+    form->addRow(label("Batch_Setup_Confirm_Password", confirmation_), confirmation_);
 
     rows_ = new QTreeWidget(this);
     rows_->setObjectName(QStringLiteral("Batch_Setup_Rows"));
@@ -140,10 +142,9 @@ void BatchSetupWindow::showCameras(std::vector<BatchCamera> cameras,
         networks_.resize(cameras.size());
         batchRows_.clear();
         for (BatchCamera& camera : cameras) {
-            batchRows_.push_back({std::move(camera), {}, BatchResult::Waiting, {}, {}, {}});
+            batchRows_.push_back({std::move(camera), {}, BatchResult::Waiting, {}, {}, {}, {}});
         }
         current_ = -1;
-        started_ = false;
         status_->clear();
         showResults();
         updateControls();
@@ -155,23 +156,35 @@ void BatchSetupWindow::showCameras(std::vector<BatchCamera> cameras,
 }
 
 // Start needs what the chosen kind of address uses: a start address and a netmask for fixed
-// addresses. A gateway or DNS left empty keeps what each camera has.
+// addresses. A gateway or DNS left empty keeps what each camera has. Whether the values pass is
+// said when Start is clicked.
 bool BatchSetupWindow::inputComplete() const {
     if (batchRows_.empty()) {
         return false;
     }
-    if (!fixed_->isChecked()) {
-        return true;
-    }
-    return addressIn(*addresses_[0]) && addressIn(*addresses_[1]) &&
-           std::all_of(addresses_.begin() + 2, addresses_.end(), [](const QLineEdit* edit) {
-               return edit->text().trimmed().isEmpty() || addressIn(*edit);
-           });
+    return !fixed_->isChecked() || (!addresses_[0]->text().trimmed().isEmpty() &&
+                                    !addresses_[1]->text().trimmed().isEmpty());
 }
 
+BatchFormEntries BatchSetupWindow::formEntries() const {
+    BatchFormEntries entries;
+    entries.fixedAddresses = fixed_->isChecked();
+    const auto typed = [](const QLineEdit* edit) { return toCameraText(edit->text().trimmed()); };
+    entries.firstAddress = typed(addresses_[0]);
+    entries.netmask = typed(addresses_[1]);
+    entries.gateway = typed(addresses_[2]);
+    entries.dns = typed(addresses_[3]);
+    if (newPasswordWanted_->isChecked()) {
+        entries.newPassword = toCameraText(newPassword_->text());
+        entries.confirmation = toCameraText(confirmation_->text());
+    }
+    return entries;
+}
+
+// The form can be mended and started again after a run.
 void BatchSetupWindow::updateControls() {
     const bool running = run_.running();
-    const bool editable = !running && !started_;
+    const bool editable = !running;
     dhcp_->setEnabled(editable);
     fixed_->setEnabled(editable);
     for (QLineEdit* edit : addresses_) {
@@ -253,6 +266,11 @@ void BatchSetupWindow::startBatch() {
     if (run_.running() || !inputComplete()) {
         return;
     }
+    // Values a settings check refuses would be refused for every camera after its login.
+    if (const CheckResult check = checkBatchForm(formEntries()); !check.passed()) {
+        status_->setText(warningText(*check.warning, languageSection_())); // nothing is sent
+        return;
+    }
     if (const QString refused = countLeavesNetworks(); !refused.isEmpty()) {
         status_->setText(refused); // nothing is sent
         return;
@@ -271,7 +289,6 @@ void BatchSetupWindow::startBatch() {
                                         {}};
     }
     request.waitMilliseconds = waitMilliseconds_;
-    started_ = true;
     status_->clear();
     run_.start(std::move(request));
     updateControls();
@@ -293,10 +310,14 @@ void BatchSetupWindow::onFinished(bool portUsable) {
     emit batchFinished();
 }
 
+// The old address, and the new one after an arrow once the camera applied it.
 QString BatchSetupWindow::addressText(const BatchRow& row) const {
-    const QString before = row.camera.address
-                               ? QString::fromStdString(formatDottedDecimal(*row.camera.address))
-                               : QString();
+    QString before = row.camera.address
+                         ? QString::fromStdString(formatDottedDecimal(*row.camera.address))
+                         : QString();
+    if (row.result != BatchResult::Applied) {
+        return before;
+    }
     QString after;
     if (row.asked.address == AddressChange::Dhcp) {
         after = QStringLiteral("DHCP");
@@ -340,6 +361,10 @@ QString BatchSetupWindow::resultText(const BatchRow& row, bool working) const {
 
 void BatchSetupWindow::showResults() {
     setWindowTitle(text(keys::kBatchSetupTitle));
+    // Neither has a label that screen readers would read: the check box is the new password's
+    // caption, and the table is what the window is about.
+    newPassword_->setAccessibleName(newPasswordWanted_->text());
+    rows_->setAccessibleName(windowTitle());
     while (rows_->topLevelItemCount() > static_cast<int>(batchRows_.size())) {
         delete rows_->takeTopLevelItem(rows_->topLevelItemCount() - 1);
     }
@@ -370,6 +395,15 @@ void BatchSetupWindow::closeEvent(QCloseEvent* event) {
         return;
     }
     QDialog::closeEvent(event);
+}
+
+// Every way of closing (Close, the title bar, Escape) ends here: no password stays behind in a
+// hidden window.
+void BatchSetupWindow::done(int result) {
+    for (QLineEdit* edit : {password_, newPassword_, confirmation_}) {
+        edit->clear();
+    }
+    QDialog::done(result);
 }
 
 } // namespace vistrel

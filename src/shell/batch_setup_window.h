@@ -3,12 +3,16 @@
 // The user chooses DHCP for all or fixed addresses counting up from a start address (past
 // every address in use) with one netmask, gateway and DNS, types the current password once
 // and optionally one new administrator password for all, and starts. A table shows each
-// camera's MAC, name, old and new address and result as the batch goes; Cancel stops after
-// the camera being worked on. The batch runs on a thread of its own (batch_setup_run.h), so
-// the window never freezes. Controls are named by the Language.ini keys of their captions.
+// camera's MAC, name, old address (and new one, once applied) and result as the batch goes;
+// Cancel stops after the camera being worked on. The typed values are checked by the settings
+// checks' rules before any camera is logged into; the form stays editable after a run, and the
+// passwords are forgotten when the window closes. The batch runs on a thread of its own
+// (batch_setup_run.h), so the window never freezes. Controls are named by the Language.ini keys
+// of their captions.
 
 #include "net/counted_addresses.h"
 #include "net/network_interface.h"
+#include "setup/batch_form_check.h"
 #include "setup/batch_setup.h"
 #include "shell/batch_setup_run.h"
 
@@ -60,6 +64,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void done(int result) override;
 
 private:
     void buildControls();
@@ -68,6 +73,7 @@ private:
     void onFinished(bool portUsable);
     void updateControls();
     bool inputComplete() const;
+    BatchFormEntries formEntries() const;
     BatchOptions options() const;
     CameraChanges changes() const;
     QString text(std::string_view key) const;
@@ -81,7 +87,6 @@ private:
     std::vector<BatchRow> batchRows_;
     std::vector<CameraNetworks> networks_; // of the cameras of batchRows_
     int current_ = -1;                     // the row being worked on
-    bool started_ = false;
     int waitMilliseconds_ = 0;
 
     QRadioButton* dhcp_ = nullptr;

@@ -134,10 +134,18 @@ void TMainForm::buildControls() {
     TntComboBox_Lang_->installEventFilter(this);
     // Only a pick by the user counts as a change; the preselection at start-up does not.
     connect(TntComboBox_Lang_, &QComboBox::activated, this, &TMainForm::TntComboBox_LangChange);
+
+    // Tab goes from the cameras to the controls below them, then to those of the title bar.
+    setTabOrder(ListBox_IPCAM_, TntImage_Search_);
+    setTabOrder(TntImage_Search_, TntImage_Set_);
+    setTabOrder(TntImage_Set_, TntComboBox_Lang_);
+    setTabOrder(TntComboBox_Lang_, Image_Min_);
+    setTabOrder(Image_Min_, Image_Close_);
 }
 
 // The picture buttons show no text, so screen readers name them by these English texts: those
-// of the language file where it has one for the button's action.
+// of the language file where it has one for the button's action. The camera list has no
+// caption either.
 void TMainForm::nameButtonsForAssistiveTools() {
     const auto english = [](const char* key, const char* withoutFile) {
         const QString text = LookupText(QStringLiteral("English"), QLatin1String(key));
@@ -147,6 +155,7 @@ void TMainForm::nameButtonsForAssistiveTools() {
     TntImage_Set_->setAccessibleName(english("Image_Config_Hint", "Set up the selected camera"));
     Image_Close_->setAccessibleName(english("Main_TntPopupMenu_MenuItem0", "Close"));
     Image_Min_->setAccessibleName(QStringLiteral("Minimize"));
+    ListBox_IPCAM_->setAccessibleName(QStringLiteral("Cameras found"));
 }
 
 // The preview's stop serves events while its worker ends: the timers and the endpoint's

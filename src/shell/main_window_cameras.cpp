@@ -38,6 +38,10 @@ const CameraListRow* TMainForm::selectedRow() const {
 
 void TMainForm::IPCAM_ListViewClick() {
     selectCamera(config_, cameraList_, discovery_, sender_);
+    if (TForm_Wizard_) { // a wizard not built yet checks no address
+        TForm_Wizard_->selectedCameraChanged(selectedRow() ? config_.camera.macText
+                                                           : std::string());
+    }
 }
 
 // The list view's selection changes by a click on a card, which runs the selection itself, and
@@ -90,8 +94,10 @@ void TMainForm::PreviewMode(bool previewModeFlag) {
     }
 }
 
+// The page follows the state of the camera the login was for: the selected one, which the
+// focused card need not be once Ctrl+arrows have moved the focus.
 void TMainForm::openSetUpWizard() {
-    const int index = ListBox_IPCAM_->currentIndex();
+    const int index = cameraList_.selectedIndex();
     const int state =
         index >= 0 && index < cameraList_.rowCount() ? cameraList_.entry(index).state : 0;
     const SetUpPages setUp = setUpPagesAfterLogin(config_, state);

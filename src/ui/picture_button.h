@@ -1,8 +1,10 @@
 #pragma once
 // A picture used as a button: name-2.bmp normally, name-1.bmp while the mouse is over it.
 // A left-button release first reports hookReleased, then clicked, as the main window's button
-// hook runs before the control's own click handler. Screen readers and other assistive tools
-// see it as a button named by its accessible name, whose press action clicks it.
+// hook runs before the control's own click handler. Tab reaches it (a click does not take the
+// focus from where it is), and Space or Enter then clicks it. Screen readers and other
+// assistive tools see it as a button named by its accessible name, whose press action clicks
+// it.
 
 #include <QLabel>
 #include <QString>
@@ -28,6 +30,8 @@ protected:
     void leaveEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     // Shows name-<variant>.bmp; a missing picture leaves the previous one.

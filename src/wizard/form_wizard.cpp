@@ -6,8 +6,11 @@
 #include "wizard/wizard_page_kit.h"
 #include "wizard/wizard_pages.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QStackedWidget>
+#include <QTreeWidget>
 
 namespace vistrel {
 namespace {
@@ -41,6 +44,7 @@ TForm_Wizard::TForm_Wizard(QWidget* parent) : QWidget(parent, kFrame) {
     connectSettingsPages();
     connectProgressPages();
     connectWirelessPages();
+    nameSurveyList();
     Timer_Wizard_.setInterval(1000);
 }
 
@@ -96,6 +100,11 @@ void TForm_Wizard::loadBackgrounds() {
     pictures.add(pages_.oldNetwork.nameBackground, background);
 }
 
+// A list reads no label, so screen readers get the page's hidden title as its name.
+void TForm_Wizard::nameSurveyList() {
+    pages_.wconfig.survey->setAccessibleName(pages_.wconfig.title->text());
+}
+
 QWidget* TForm_Wizard::page(WizardPage page) const {
     const int n = pageNumber(page);
     if (n < 1 || n > kWizardPageCount) {
@@ -116,6 +125,8 @@ void TForm_Wizard::ShowPage(WizardPage page) {
         pages_.name.account.confirm->clear();
     } else if (page == WizardPage::OldNetwork) {
         showCameraText(*pages_.oldNetwork.account.name, cameraName);
+    } else if (page == WizardPage::WConfig) {
+        nameSurveyList(); // in the language of now
     }
     QWidget* sheet = this->page(page);
     if (sheet == nullptr) {
@@ -133,6 +144,31 @@ WizardPage TForm_Wizard::shownPage() const {
         }
     }
     return WizardPage::None;
+}
+
+QPushButton* TForm_Wizard::shownDefaultButton() const {
+    const QWidget* sheet = page(shownPage());
+    if (sheet == nullptr) {
+        return nullptr;
+    }
+    for (QPushButton* button : sheet->findChildren<QPushButton*>()) {
+        if (button->isDefault() && button->isVisible()) {
+            return button;
+        }
+    }
+    return nullptr;
+}
+
+void TForm_Wizard::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (enter && modifiers == Qt::NoModifier) {
+        if (QPushButton* button = shownDefaultButton(); button && button->isEnabled()) {
+            button->click();
+        }
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void TForm_Wizard::setStayOnTop() {

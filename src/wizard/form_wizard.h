@@ -16,6 +16,8 @@
 #include <string_view>
 #include <vector>
 
+class QKeyEvent;
+class QPushButton;
 class QStackedWidget;
 
 namespace vistrel {
@@ -41,7 +43,8 @@ public:
 
     // Shows the page alone and sets the caption "Admin"; None hides every page and leaves the
     // caption. Name gets the selected camera's name and empty passwords, OldNetwork the
-    // camera's name. The window itself is neither shown nor hidden.
+    // camera's name, WConfig's network list its name for screen readers in the current
+    // language. The window itself is neither shown nor hidden.
     void ShowPage(WizardPage page);
 
     // The page the last ShowPage made visible, None when none; whether or not the window shows.
@@ -117,14 +120,22 @@ public:
 
     // Whether the check of a fixed address before pages 2, 9 and 12 send it is running.
     bool addressCheckRunning() const { return addressCheckRunning_; }
+    // The main window selected a camera (empty MAC: none). A check started for another camera
+    // ends without sending anything.
+    void selectedCameraChanged(std::string_view macText);
 
 protected:
     // FormClose: asks "Want_To_Leave" unless a page's OK closes the wizard; Cancel refuses the
     // closing. Every close asks again.
     void closeEvent(QCloseEvent* event) override;
+    // Enter presses the shown page's default button (the focused button takes it itself).
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void buildPages();
+    // The default button of the page (or of page 12's tab) on the screen; nullptr for none.
+    QPushButton* shownDefaultButton() const;
+    void nameSurveyList();
     void loadBackgrounds();
     void connectSettingsPages();
     void finishSettingsPage(const WizardPageOk& ok);
@@ -164,6 +175,7 @@ private:
     WizardAddressPages addressPages_{pages_};
     int addressCheckAttempt_ = 0; // a check's end counts only while this is unchanged
     bool addressCheckRunning_ = false;
+    std::string addressCheckCamera_; // MAC of the camera the running check is for
 };
 
 } // namespace vistrel

@@ -1,7 +1,8 @@
 // The check before pages 2, 9 and 12 send a fixed address that changed: whether another camera
 // or a device of the network already uses it runs off the GUI thread under a busy cursor, so
-// the window keeps working; an address in use asks whether to use it anyway. Cancelling the
-// page, closing the wizard or switching its page while the check runs sends nothing.
+// the window keeps working; an address in use asks whether to use it anyway. The check belongs
+// to the camera it was started for: cancelling the page, closing the wizard, switching its page
+// or selecting another camera while it runs sends nothing.
 
 #include "localization/language_keys.h"
 #include "platform/camera_text.h"
@@ -32,6 +33,7 @@ void TForm_Wizard::sendWhenAddressFree(const RadioPair& radios, const AddressEdi
         return;
     }
     addressCheckRunning_ = true;
+    addressCheckCamera_ = host_->configuration().camera.macText;
     const int attempt = ++addressCheckAttempt_;
     QLineEdit* const addressEdit = edits[0];
     startWithBusyCursor<net::AddressConflict>(
@@ -65,6 +67,13 @@ bool TForm_Wizard::askUseAddressAnyway(const net::KeyedText& statement) {
 void TForm_Wizard::cancelAddressCheck() {
     ++addressCheckAttempt_;
     addressCheckRunning_ = false;
+    addressCheckCamera_.clear();
+}
+
+void TForm_Wizard::selectedCameraChanged(std::string_view macText) {
+    if (addressCheckRunning_ && macText != addressCheckCamera_) {
+        cancelAddressCheck(); // its page's settings were for the camera selected before
+    }
 }
 
 } // namespace vistrel

@@ -56,6 +56,7 @@ TTntButton* makeButton(QWidget* parent, const QString& name, const QString& text
     auto* button = new TTntButton(text, parent);
     button->setObjectName(name);
     button->setGeometry(geometry);
+    button->setAutoDefault(true);
     return button;
 }
 
@@ -117,6 +118,12 @@ QLineEdit* addEdit(QWidget* parent, const QString& name, QRect geometry) {
 
 TTntButton* addButton(QWidget* parent, const QString& name, const QString& text, QPoint at) {
     return makeButton(parent, name, text, {at, QSize(kButtonWidth, kButtonHeight)});
+}
+
+TTntButton* addActionButton(QWidget* parent, const QString& name, const QString& text, QPoint at) {
+    TTntButton* button = addButton(parent, name, text, at);
+    button->setDefault(true);
+    return button;
 }
 
 TTntButton* addAdvancedButton(QWidget* parent, const QString& name, QPoint at) {
@@ -189,6 +196,8 @@ RadioPair addRadioPair(QWidget* parent, const QString& page, QPoint dhcpAt, QPoi
         caption(QStringLiteral("TntLabel_%1_1").arg(page), QStringLiteral("DHCP"), dhcpAt);
     pair.staticCaption =
         caption(QStringLiteral("TntLabel_%1_2").arg(page), QStringLiteral("Static IP"), staticAt);
+    pair.dhcpCaption->setBuddy(pair.dhcp);
+    pair.staticCaption->setBuddy(pair.staticIp);
     pair.staticIp->setChecked(true);
     return pair;
 }
@@ -214,6 +223,9 @@ AccountRows addAccountRows(QWidget* parent, const QString& page, QPoint firstRow
     rows.confirm = edit(QStringLiteral("Confirm"), 2);
     rows.password->setEchoMode(QLineEdit::Password);
     rows.confirm->setEchoMode(QLineEdit::Password);
+    rows.nameCaption->setBuddy(rows.name);
+    rows.passwordCaption->setBuddy(rows.password);
+    rows.confirmCaption->setBuddy(rows.confirm);
     return rows;
 }
 

@@ -67,7 +67,12 @@ QLabel* addText(QWidget* parent, const QString& name, QRect geometry);
 
 QLineEdit* addEdit(QWidget* parent, const QString& name, QRect geometry);
 
+// Every button of the wizard takes Enter while it has the focus, as a dialog's buttons do.
 TTntButton* addButton(QWidget* parent, const QString& name, const QString& text, QPoint at);
+
+// The action at the right of a page's (or tab's) button row: its default button, which Enter
+// presses wherever on the page the focus is.
+TTntButton* addActionButton(QWidget* parent, const QString& name, const QString& text, QPoint at);
 
 // The 105-pixel Advanced button, at the left of the button row unless placed elsewhere.
 TTntButton* addAdvancedButton(QWidget* parent, const QString& name,

@@ -64,8 +64,8 @@ WirePage buildWirePage(QWidget* page) {
                                 QStringLiteral("Click Next to set the name and password"), 292);
     p.lines[3] = addInstruction(page, QStringLiteral("TntLabel_T3_4"),
                                 QStringLiteral("of your network camera."), 316);
-    p.next = addButton(page, QStringLiteral("TntButton_T3_Next"), QStringLiteral("Next"),
-                       {kActionX, kButtonRowY});
+    p.next = addActionButton(page, QStringLiteral("TntButton_T3_Next"), QStringLiteral("Next"),
+                             {kActionX, kButtonRowY});
     return p;
 }
 
@@ -84,8 +84,8 @@ WirelessPage buildWirelessPage(QWidget* page) {
                                   292, kTitleText);
     p.no = addButton(page, QStringLiteral("TntButton_T4_No"), QStringLiteral("No"),
                      {kSecondX, kButtonRowY});
-    p.yes = addButton(page, QStringLiteral("TntButton_T4_Yes"), QStringLiteral("Yes"),
-                      {kActionX, kButtonRowY});
+    p.yes = addActionButton(page, QStringLiteral("TntButton_T4_Yes"), QStringLiteral("Yes"),
+                            {kActionX, kButtonRowY});
     return p;
 }
 
@@ -100,8 +100,8 @@ CloudFailedPage buildCloudFailedPage(QWidget* page) {
                                        QStringLiteral("Retry?"), 260, kTitleText);
     p.cancel = addButton(page, QStringLiteral("TntButton_T10_Cancel"), QStringLiteral("Cancel"),
                          {kSecondX, kButtonRowY});
-    p.retry = addButton(page, QStringLiteral("TntButton_T10_Retry"), QStringLiteral("Retry"),
-                        {kActionX, kButtonRowY});
+    p.retry = addActionButton(page, QStringLiteral("TntButton_T10_Retry"), QStringLiteral("Retry"),
+                              {kActionX, kButtonRowY});
     return p;
 }
 

@@ -3,6 +3,7 @@
 #include "wizard/wizard_page_kit.h"
 #include "wizard/wizard_pages.h"
 
+#include <QLineEdit>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -38,6 +39,9 @@ void addAddressBlock(QWidget* parent, const QString& key, QPoint origin, int rad
     radios = addRadioRow(parent, key, origin + QPoint(0, radioY));
     captions = addAddressCaptions(parent, key, origin + QPoint(kCaptionX, rowsY));
     edits = addAddressEdits(parent, key, origin + QPoint(kEditX, rowsY));
+    for (std::size_t i = 0; i < edits.size(); ++i) {
+        captions[i]->setBuddy(edits[i]); // which names the edit for screen readers
+    }
 }
 
 // A tab in the window's grey, so that its white texts read also without the background picture.
@@ -67,8 +71,8 @@ void buildLanTab(OldNetworkPage& p) {
                                    onTab(origin, kAdvancedX, kTabButtonRowY));
     p.cancel = addButton(tab, QStringLiteral("TntButton_T12_Cancel"), QStringLiteral("Cancel"),
                          onTab(origin, kSecondX, kTabButtonRowY));
-    p.ok = addButton(tab, QStringLiteral("TntButton_T12_OK"), QStringLiteral("OK"),
-                     onTab(origin, kActionX, kTabButtonRowY));
+    p.ok = addActionButton(tab, QStringLiteral("TntButton_T12_OK"), QStringLiteral("OK"),
+                           onTab(origin, kActionX, kTabButtonRowY));
 }
 
 void buildNameTab(OldNetworkPage& p) {
@@ -78,8 +82,8 @@ void buildNameTab(OldNetworkPage& p) {
         addAccountRows(tab, QStringLiteral("T12"), onTab(origin, kCaptionX, 140), kAccountPitch);
     p.cancel2 = addButton(tab, QStringLiteral("TntButton_T12_Cancel2"), QStringLiteral("Cancel"),
                           onTab(origin, kSecondX, kTabButtonRowY));
-    p.ok2 = addButton(tab, QStringLiteral("TntButton_T12_OK2"), QStringLiteral("OK"),
-                      onTab(origin, kActionX, kTabButtonRowY));
+    p.ok2 = addActionButton(tab, QStringLiteral("TntButton_T12_OK2"), QStringLiteral("OK"),
+                            onTab(origin, kActionX, kTabButtonRowY));
 }
 
 } // namespace
@@ -90,16 +94,16 @@ NetworkPage buildNetworkPage(QWidget* page) {
     p.advanced = addAdvancedButton(page, QStringLiteral("TntButton_T2_Ad"));
     p.cancel = addButton(page, QStringLiteral("TntButton_T2_Cancel"), QStringLiteral("Cancel"),
                          {kSecondX, kButtonRowY});
-    p.ok = addButton(page, QStringLiteral("TntButton_T2_OK"), QStringLiteral("OK"),
-                     {kActionX, kButtonRowY});
+    p.ok = addActionButton(page, QStringLiteral("TntButton_T2_OK"), QStringLiteral("OK"),
+                           {kActionX, kButtonRowY});
     return p;
 }
 
 NamePage buildNamePage(QWidget* page) {
     NamePage p;
     p.account = addAccountRows(page, QStringLiteral("T5"), {kCaptionX, 140}, kAccountPitch);
-    p.ok = addButton(page, QStringLiteral("TntButton_T5_OK"), QStringLiteral("OK"),
-                     {kActionX, kButtonRowY});
+    p.ok = addActionButton(page, QStringLiteral("TntButton_T5_OK"), QStringLiteral("OK"),
+                           {kActionX, kButtonRowY});
     return p;
 }
 
@@ -115,8 +119,8 @@ ManualConfigPage buildManualConfigPage(QWidget* page) {
     p.seconds = addCountdown(page, QStringLiteral("Label_T9_Sec"), QStringLiteral("30"), 0, 316,
                              kPageWidth);
     p.seconds->hide();
-    p.next = addButton(page, QStringLiteral("TntButton_T9_Next"), QStringLiteral("Next"),
-                       {kActionX, kButtonRowY});
+    p.next = addActionButton(page, QStringLiteral("TntButton_T9_Next"), QStringLiteral("Next"),
+                             {kActionX, kButtonRowY});
     p.next->setEnabled(false);
     return p;
 }

@@ -119,11 +119,12 @@ WConfigPage buildWConfigPage(QWidget* page) {
     p.passwordCaption = addCaption(page, QStringLiteral("TntLabel_T6_Pwd"),
                                    QStringLiteral("Password :"), {120, 348}, 105);
     p.password = addEdit(page, QStringLiteral("Edit_T6_Pwd"), {230, 348, 220, 28});
+    p.passwordCaption->setBuddy(p.password);
     p.wps = addWpsButton(page, {489, 312});
     p.refresh = addButton(page, QStringLiteral("TntButton_T6_Refresh"), QStringLiteral("Refresh"),
                           {kSecondX, kButtonRowY});
-    p.ok = addButton(page, QStringLiteral("TntButton_T6_OK"), QStringLiteral("OK"),
-                     {kActionX, kButtonRowY});
+    p.ok = addActionButton(page, QStringLiteral("TntButton_T6_OK"), QStringLiteral("OK"),
+                           {kActionX, kButtonRowY});
     return p;
 }
 
@@ -148,8 +149,8 @@ TestPage buildTestPage(QWidget* page) {
                       QStringLiteral("Click Next to set its name and password."), kCableColumn, 2);
     p.cancel = addButton(page, QStringLiteral("TntButton_T7_Cancel"), QStringLiteral("Cancel"),
                          {kSecondX, kButtonRowY});
-    p.next = addButton(page, QStringLiteral("TntButton_T7_Next"), QStringLiteral("Next"),
-                       {kActionX, kButtonRowY});
+    p.next = addActionButton(page, QStringLiteral("TntButton_T7_Next"), QStringLiteral("Next"),
+                             {kActionX, kButtonRowY});
     p.next->setEnabled(false);
     return p;
 }
@@ -163,8 +164,8 @@ RePlugInPage buildRePlugInPage(QWidget* page) {
                               QStringLiteral("Plug the Ethernet cable back into the camera"),
                               QStringLiteral("and configure the wireless connection again.")},
                              kCableColumnX, kCableColumnWidth, 164);
-    p.ok = addButton(page, QStringLiteral("TntButton_T8_OK"), QStringLiteral("OK"),
-                     {kActionX, kButtonRowY});
+    p.ok = addActionButton(page, QStringLiteral("TntButton_T8_OK"), QStringLiteral("OK"),
+                           {kActionX, kButtonRowY});
     return p;
 }
 
@@ -185,8 +186,8 @@ WpsSetupPage buildWpsSetupPage(QWidget* page) {
                                  QStringLiteral("Click Next to continue."), kWpsColumn, 1);
     p.cancel = addButton(page, QStringLiteral("TntButton_T11_Cancel"), QStringLiteral("Cancel"),
                          {kSecondX, kButtonRowY});
-    p.start = addButton(page, QStringLiteral("TntButton_T11_Start"), QStringLiteral("Start"),
-                        {kActionX, kButtonRowY});
+    p.start = addActionButton(page, QStringLiteral("TntButton_T11_Start"), QStringLiteral("Start"),
+                              {kActionX, kButtonRowY});
     return p;
 }
 

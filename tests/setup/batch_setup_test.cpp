@@ -210,6 +210,8 @@ TEST(BatchSetup, APlanChecksEveryCameraBeforeItWritesAny) {
     BatchSetup refused(plan, planOptions);
     runBatch(refused, network);
     EXPECT_EQ(resultsOf(refused), (std::vector{BatchResult::Skipped, BatchResult::Refused}));
+    EXPECT_EQ(refused.rows()[0].failedRow, 1u); // the row that kept it from being sent
+    EXPECT_EQ(refused.rows()[1].failedRow, std::nullopt);
     EXPECT_EQ(std::ranges::count_if(network.log,
                                     [](const std::string& s) { return s.starts_with("write"); }),
               0);

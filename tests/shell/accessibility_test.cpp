@@ -3,11 +3,21 @@
 // the camera list's cards are list items with their preview square as a button.
 
 #include "discovery/card_geometry.h"
+#include "discovery/views/camera_card_list.h"
+#include "discovery/views/diagnosis_window.h"
+#include "shell/batch_setup_window.h"
 #include "support/datagram_fixtures.h"
 #include "support/main_window_fixture.h"
 #include "support/modal_answers.h"
+#include "ui/picture_button.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAccessible>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QTabBar>
 #include <string_view>
 
 namespace vistrel {
@@ -54,6 +64,27 @@ private:
         return {nullptr, -1};
     }
 
+    // Where a control sits, for the failure message: its window's and its own object names.
+    static QString placeOf(const QWidget* control) {
+        return control->window()->objectName() + QLatin1Char('/') + control->objectName() +
+               QStringLiteral(" (") + QLatin1String(control->metaObject()->className()) +
+               QLatin1Char(')');
+    }
+
+    // The controls a mouse can press, type into or choose from. A table's header goes with its
+    // table.
+    static bool usableByMouse(const QWidget* control) {
+        if (qobject_cast<const QHeaderView*>(control)) {
+            return false;
+        }
+        return qobject_cast<const QAbstractButton*>(control) ||
+               qobject_cast<const PictureButton*>(control) ||
+               qobject_cast<const QLineEdit*>(control) || qobject_cast<const QComboBox*>(control) ||
+               qobject_cast<const QAbstractItemView*>(control) ||
+               qobject_cast<const CameraCardList*>(control) ||
+               qobject_cast<const QTabBar*>(control);
+    }
+
 private slots:
     void init() { start({.firstTick = false}); }
     void cleanup() { stop(); }
@@ -90,6 +121,61 @@ private slots:
         QCOMPARE(requests.sent.size() - before, 2u); // the hook's search and the click handler's
         press(accessibleNamed("Image_Close"));
         QVERIFY(!form->isVisible());
+    }
+
+    // Every window, built as the finder builds it: each control a mouse can use is in the Tab
+    // order, and each control that takes the focus has a name for screen readers (its own text,
+    // its label's or an accessible name).
+    void everyControlIsReachedByTabAndNamed() {
+        form->GetDhcp_TimerTimer(); // the language's texts, as a user sees them
+        std::vector<QWidget*> windows = form->allWindows();
+        form->batchSetupWindow().showCameras({}); // as the cards' menu opens it
+        form->openDiagnosis();
+        windows.push_back(form->diagnosisWindow());
+        QStringList faults;
+        for (QWidget* window : windows) {
+            for (QWidget* control : window->findChildren<QWidget*>()) {
+                // One hidden by itself gets its text when it shows; a focus proxy is walked
+                // itself.
+                if (control->isHidden() || control->focusProxy()) {
+                    continue;
+                }
+                if (usableByMouse(control) && !(control->focusPolicy() & Qt::TabFocus)) {
+                    faults << placeOf(control) + QStringLiteral(": not in the Tab order");
+                }
+                QAccessibleInterface* accessible = accessibleOf(control);
+                if (control->focusPolicy() != Qt::NoFocus && accessible &&
+                    accessible->text(QAccessible::Name).trimmed().isEmpty()) {
+                    faults << placeOf(control) + QStringLiteral(": no name");
+                }
+            }
+        }
+        for (const QString& fault : faults) {
+            qWarning("%s", qPrintable(fault)); // the failure message would cut a long list
+        }
+        QCOMPARE(faults.size(), 0);
+    }
+
+    // The picture buttons come after the cameras in the Tab order, and Space or Enter presses
+    // the one with the focus as a click does.
+    void tabReachesThePictureButtonsAndSpacePressesThem() {
+        ++form->searchCycle().TimerTicks; // past the busy first second
+        form->ListBox_IPCAM().setFocus();
+        QStringList order;
+        for (int i = 0; i < 5; ++i) {
+            QTest::keyClick(form->focusWidget(), Qt::Key_Tab);
+            order << form->focusWidget()->objectName();
+        }
+        QCOMPARE(order.join(QLatin1Char(' ')),
+                 QStringLiteral("TntImage_Search TntImage_Set TntComboBox_Lang Image_Min "
+                                "Image_Close"));
+        auto* search = form->findChild<QWidget*>(QStringLiteral("TntImage_Search"));
+        search->setFocus(Qt::TabFocusReason);
+        for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return}) {
+            const std::size_t before = requests.sent.size();
+            QTest::keyClick(search, key);
+            QCOMPARE(requests.sent.size() - before, 2u); // as a click: the hook's and the handler's
+        }
     }
 
     void theWpsButtonIsNamed() {

@@ -151,7 +151,8 @@ private slots:
                      mac.c_str());
         }
         QVERIFY(control<QPushButton>(window(), "Batch_Setup_Close")->isEnabled());
-        QVERIFY(!control<QPushButton>(window(), "Batch_Setup_Start")->isEnabled());
+        // The form can be mended and started again.
+        QVERIFY(control<QPushButton>(window(), "Batch_Setup_Start")->isEnabled());
     }
 
     // Cancel while the first camera is worked on: it is finished, the others are skipped.

@@ -1,8 +1,8 @@
-// Several cards selected in the main window with real clicks: a plain click selects one card
-// and queries its camera as before; Ctrl+click toggles a card and Shift+click selects a range,
-// neither querying anything; the selection of several cards outlives a search by MAC; the
-// cards' menu offers the set-up of the selected cameras, which opens its window with them.
-// Requests are recorded instead of sent.
+// Several cards selected in the main window with real clicks and keys: a plain click selects one
+// card and queries its camera as before; Ctrl+click toggles a card and Shift+click selects a
+// range, neither querying anything, and the keyboard does the same; the selection of several cards
+// outlives a search by MAC; the cards' menu offers the set-up of the selected cameras, which opens
+// its window with them. Requests are recorded instead of sent.
 
 #include "shell/batch_setup_window.h"
 #include "support/datagram_fixtures.h"
@@ -122,6 +122,45 @@ private slots:
         QCOMPARE(selectedMacs(), macs({4}));
         QCOMPARE(queriesSent(), 2 * queries);
         QCOMPARE(form->configuration().camera.macText, macText(4));
+    }
+
+    // The same from the keyboard: Ctrl+arrows move the focus alone, Ctrl+Space toggles the
+    // focused card, Shift+arrows select from the card chosen plainly to the focused one, Ctrl+A
+    // selects every card; none of them queries a camera. A plain arrow selects one card again.
+    void theKeyboardChoosesSeveralCardsWithoutQueryingThem() {
+        CameraCardList& list = form->ListBox_IPCAM();
+        const auto press = [&list](Qt::Key key, Qt::KeyboardModifiers modifiers) {
+            QTest::keyClick(&list, key, modifiers);
+        };
+        click(1);
+        const int queries = queriesSent();
+        press(Qt::Key_Down, Qt::ControlModifier);
+        press(Qt::Key_Down, Qt::ControlModifier);
+        QCOMPARE(list.currentIndex(), indexOf(3));
+        QCOMPARE(selectedMacs(), macs({1}));
+        press(Qt::Key_Space, Qt::ControlModifier);
+        QCOMPARE(selectedMacs(), macs({1, 3}));
+        press(Qt::Key_Down, Qt::ShiftModifier);
+        QCOMPARE(selectedMacs(), macs({1, 2, 3, 4}));
+        press(Qt::Key_Up, Qt::ShiftModifier);
+        press(Qt::Key_Up, Qt::ShiftModifier);
+        QCOMPARE(selectedMacs(), macs({1, 2}));
+        QCOMPARE(list.currentIndex(), indexOf(2));
+        press(Qt::Key_Home, Qt::ControlModifier);
+        QCOMPARE(list.currentIndex(), indexOf(1));
+        press(Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(selectedMacs(), macs({1, 2, 3, 4}));
+        QCOMPARE(queriesSent(), queries);
+        QCOMPARE(form->configuration().camera.macText, macText(1));
+        form->fillCardMenu(form->cardMenu());
+        QCOMPARE(form->cardMenu().actions().size(), 1); // the set-up of the selected cameras
+
+        press(Qt::Key_Down, Qt::NoModifier);
+        QCOMPARE(selectedMacs(), macs({2}));
+        QCOMPARE(form->configuration().camera.macText, macText(2));
+        QCOMPARE(queriesSent(), 2 * queries);
+        press(Qt::Key_Down, Qt::ShiftModifier); // from the card chosen plainly
+        QCOMPARE(selectedMacs(), macs({2, 3}));
     }
 
     void assistiveToolsSeeEverySelectedCard() {

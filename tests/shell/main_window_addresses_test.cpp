@@ -1,7 +1,8 @@
 // The check before the wizard sends a fixed address: an address another camera or a device
 // uses asks first, No sends nothing and selects the address, Yes sends; an unchanged address
-// is not checked; Cancel while the check runs sends nothing. And "Move into this network…" of a
-// camera outside its network: the login, then the wizard with a free address filled in.
+// is not checked; Cancel, or a click on another card, while the check runs sends nothing. And
+// "Move into this network…" of a camera outside its network: the login, then the wizard with a
+// free address filled in.
 // Requests are recorded; the address check and the free address are the test's.
 
 #include "config/panel_opening.h"
@@ -11,6 +12,7 @@
 #include "support/modal_answers.h"
 #include "support/settings_reply_fixtures.h"
 
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -256,6 +258,52 @@ private slots:
         QTest::qWait(50); // the check's end is delivered, and ignored
         QCOMPARE(requests.sent.size(), sentBefore);
         QVERIFY(!wizard().addressCheckRunning());
+    }
+
+    // The check belongs to the camera it was started for: a click on another card while it
+    // runs sends nothing to either camera, also not page 12's name and password.
+    void anotherCardClickedDuringTheCheckGetsNothing_data() {
+        QTest::addColumn<bool>("stateFive");
+        QTest::newRow("page 2") << false;
+        QTest::newRow("page 12") << true;
+    }
+
+    void anotherCardClickedDuringTheCheckGetsNothing() {
+        QFETCH(bool, stateFive);
+        std::promise<void> release;
+        std::shared_future<void> released = release.get_future().share();
+        addressUse = [released](const net::AddressConflictInputs&) {
+            released.wait();
+            return net::AddressConflict(net::AddressUse::Free);
+        };
+        openWizard(stateFive);
+        test::DiscoveryReplyFields other;
+        other.mac = kOtherMac;
+        other.name = "Garden";
+        form->decodeDatagram(test::discoveryReply(other));
+        QPushButton* ok = wizard().pages().network.ok;
+        if (stateFive) {
+            OldNetworkPage& page = wizard().pages().oldNetwork;
+            page.tabs->setCurrentWidget(page.lanTab);
+            typeAddress(page.edits, page.radios.staticIp, QStringLiteral("192.168.2.20"));
+            page.account.password->setText(QStringLiteral("n3w-secret"));
+            page.account.confirm->setText(QStringLiteral("n3w-secret"));
+            ok = page.ok;
+        } else {
+            const NetworkPage& page = wizard().pages().network;
+            typeAddress(page.edits, page.radios.staticIp, QStringLiteral("192.168.2.20"));
+        }
+        QTest::mouseClick(ok, Qt::LeftButton);
+        QVERIFY(wizard().addressCheckRunning());
+
+        QVERIFY(test::clickCameraCard(*form, "Garden"));
+        QCOMPARE(form->configuration().camera.macText, formatMacText(kOtherMac));
+        release.set_value();
+        // The check's end comes with the busy cursor's restoring, and is ignored.
+        QTRY_VERIFY(QGuiApplication::overrideCursor() == nullptr);
+        finishAddressCheck();
+        QCOMPARE(writes(), 0);
+        QVERIFY(wizard().isVisible());
     }
 
     void moveIntoThisNetworkFillsAFreeAddress_data() {

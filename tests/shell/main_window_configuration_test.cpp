@@ -165,6 +165,28 @@ private slots:
         QVERIFY(form->isEnabled());
     }
 
+    // With the focus moved to another card by Ctrl+arrows, Alt+S still opens the selected
+    // camera, and the wizard's page is the one of that camera's state.
+    void configureOpensTheSelectedCameraWhereverTheFocusIs() {
+        test::DiscoveryReplyFields other;
+        other.mac = MacAddress{0x00, 0x1a, 0x2b, 0x3c, 0x4d, 0x77};
+        other.name = "Shed";
+        other.setupFlagA = 1;
+        other.setupFlagB = 0; // state 5: page 12
+        form->decodeDatagram(test::discoveryReply(other));
+        selectCameraWithSettings(); // Porch, state 3: page 2
+        CameraCardList& list = form->ListBox_IPCAM();
+        const int shed = test::rowOf(form->cameraList(), "Shed");
+        QTest::keyClick(&list, shed > list.currentIndex() ? Qt::Key_Down : Qt::Key_Up,
+                        Qt::ControlModifier);
+        QCOMPARE(list.currentIndex(), shed);
+        QVERIFY(test::ModalAnswers()
+                    .then(form->loginDialog(), logIn(QStringLiteral("secret")))
+                    .run([&] { QTest::keyClick(&list, Qt::Key_S, Qt::AltModifier); }));
+        QVERIFY(form->wizard().isVisible());
+        QCOMPARE(form->wizard().shownPage(), WizardPage::Network);
+    }
+
     void loginOutcomes_data() {
         QTest::addColumn<QString>("password");
         QTest::addColumn<QString>("button");
@@ -327,6 +349,33 @@ private slots:
         QCOMPARE(commandOf(requests.sent.back()), kDiscovery);
         QVERIFY(!wizard.isVisible());
         QCOMPARE(form->cameraList().rowCount(), 0);
+    }
+
+    // Enter in a field presses the OK of the page or tab it is on, as in any dialog.
+    void enterPressesTheOkOfItsPage_data() {
+        QTest::addColumn<bool>("stateFive");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("page 2") << false << QStringLiteral("Edit_T2_IP");
+        QTest::newRow("page 12, network tab") << true << QStringLiteral("Edit_T12_IP");
+        QTest::newRow("page 12, name tab") << true << QStringLiteral("Edit_T12_Confirm");
+    }
+
+    void enterPressesTheOkOfItsPage() {
+        QFETCH(bool, stateFive);
+        QFETCH(QString, field);
+        openWizard(stateFive);
+        TForm_Wizard& wizard = form->wizard();
+        OldNetworkPage& oldNetwork = wizard.pages().oldNetwork;
+        const bool nameTab = field.endsWith(QLatin1String("Confirm"));
+        oldNetwork.tabs->setCurrentWidget(nameTab ? oldNetwork.nameTab : oldNetwork.lanTab);
+        oldNetwork.account.password->setText(QStringLiteral("n3w-secret"));
+        oldNetwork.account.confirm->setText(QStringLiteral("n3w-secret"));
+        auto* edit = wizard.findChild<QLineEdit*>(field);
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_Return);
+        finishAddressCheck();
+        QCOMPARE(sentCount(kFixedSettingsWrite), 1);
+        QVERIFY(!wizard.isVisible());
     }
 
     void page12OkRefusesDifferentPasswordsAndStays() {

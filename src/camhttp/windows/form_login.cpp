@@ -49,6 +49,8 @@ TForm_Login::TForm_Login(QWidget* parent)
     Password_Edit->setEchoMode(QLineEdit::Password);
     Password_Edit->setMaxLength(kDesignPasswordMaxLength);
     Password_Edit->installEventFilter(this);
+    Label_Login_Name->setBuddy(UserName_Edit);
+    Label_Login_Password->setBuddy(Password_Edit);
 
     placeControl(Button_Login_OK, QStringLiteral("Button_Login_OK"), QRect(46, 152, 90, 25));
     placeControl(Button_Login_Cancel, QStringLiteral("Button_Login_Cancel"),

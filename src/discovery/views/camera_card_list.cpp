@@ -189,6 +189,21 @@ void CameraCardList::selectOnly(int index) {
     setCurrentIndex(index);
 }
 
+void CameraCardList::moveFocusTo(int index) {
+    currentIndex_ = index;
+    scrollTo(index);
+    redraw();
+}
+
+void CameraCardList::selectAll() {
+    for (int index = 0; index < count_; ++index) {
+        if (const std::string caption = captionOf(index); !caption.empty()) {
+            selected_.insert(caption);
+        }
+    }
+    redraw();
+}
+
 void CameraCardList::toggleSelected(int index) {
     const std::string caption = captionOf(index);
     if (caption.empty()) {
@@ -325,43 +340,63 @@ void CameraCardList::mouseDoubleClickEvent(QMouseEvent* event) {
     }
 }
 
+// The card a navigation key moves the focus to; nullopt for any other key.
+std::optional<int> CameraCardList::navigationTarget(int key) const {
+    const int pageStep = std::max(1, viewport()->height() / kItemHeight);
+    switch (key) {
+    case Qt::Key_Up:
+        return std::max(0, currentIndex_ - 1);
+    case Qt::Key_Down:
+        return std::min(count_ - 1, currentIndex_ + 1);
+    case Qt::Key_PageUp:
+        return std::max(0, currentIndex_ - pageStep);
+    case Qt::Key_PageDown:
+        return std::min(count_ - 1, currentIndex_ + pageStep);
+    case Qt::Key_Home:
+        return count_ > 0 ? 0 : -1;
+    case Qt::Key_End:
+        return count_ - 1;
+    default:
+        return std::nullopt;
+    }
+}
+
+// A plain navigation key selects the card it moves to, as a click does; with Shift it selects
+// from the card chosen plainly to there, with Ctrl it moves only the focus. Ctrl+Space toggles
+// the focused card and Ctrl+A selects every card; none of these runs the selection.
 void CameraCardList::keyPressEvent(QKeyEvent* event) {
     const bool shift = event->modifiers() & Qt::ShiftModifier;
+    const bool control = event->modifiers() & Qt::ControlModifier;
     if (event->key() == Qt::Key_Menu || (event->key() == Qt::Key_F10 && shift)) {
         requestMenuFromKeyboard();
         return;
     }
-    if (event->key() == Qt::Key_Space && (event->modifiers() & Qt::ControlModifier)) {
+    if (event->key() == Qt::Key_Space && control) {
         toggleSelected(currentIndex_);
         return;
     }
-    const int pageStep = std::max(1, viewport()->height() / kItemHeight);
-    int target = currentIndex_;
-    switch (event->key()) {
-    case Qt::Key_Up:
-        target = std::max(0, currentIndex_ - 1);
-        break;
-    case Qt::Key_Down:
-        target = std::min(count_ - 1, currentIndex_ + 1);
-        break;
-    case Qt::Key_PageUp:
-        target = std::max(0, currentIndex_ - pageStep);
-        break;
-    case Qt::Key_PageDown:
-        target = std::min(count_ - 1, currentIndex_ + pageStep);
-        break;
-    case Qt::Key_Home:
-        target = count_ > 0 ? 0 : -1;
-        break;
-    case Qt::Key_End:
-        target = count_ - 1;
-        break;
-    default:
+    if (event->matches(QKeySequence::SelectAll)) {
+        selectAll();
+        return;
+    }
+    const std::optional<int> target = navigationTarget(event->key());
+    if (!target) {
         QAbstractScrollArea::keyPressEvent(event);
         return;
     }
-    if (target != currentIndex_ && target >= 0) {
-        selectOnly(target);
+    if (*target < 0) {
+        return; // no card to move to
+    }
+    if (shift) {
+        if (anchor_.empty()) {
+            anchor_ = captionOf(currentIndex_); // the range starts where the focus was
+        }
+        moveFocusTo(*target);
+        selectRangeTo(*target);
+    } else if (control) {
+        moveFocusTo(*target);
+    } else if (*target != currentIndex_) {
+        selectOnly(*target);
         emit clicked();
     }
 }

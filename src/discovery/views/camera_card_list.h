@@ -8,7 +8,9 @@
 //
 // Several cards may be selected: Ctrl+click (or Ctrl+Space) toggles a card and Shift+click
 // selects the cards from the last plainly clicked one, without making either the current card
-// or running the selection. The selected cards are kept by MAC, so that a search, which empties
+// or running the selection; from the keyboard, Ctrl+arrows move the focus (the current card)
+// without selecting, Shift+arrows select from the card chosen plainly to the focused one and
+// Ctrl+A selects every card. The selected cards are kept by MAC, so that a search, which empties
 // the list, gives them back as their cameras answer again. A plain click or a move of the
 // current card by the arrows selects that card alone, as a list of one selection does.
 
@@ -19,6 +21,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -100,8 +103,12 @@ private:
     std::string captionOf(int index) const;
     // A plain click or move: this card alone is selected and becomes the current one.
     void selectOnly(int index);
+    // The focus alone moves to this card (Ctrl with a navigation key); the selection stays.
+    void moveFocusTo(int index);
     void toggleSelected(int index);
     void selectRangeTo(int index);
+    void selectAll();
+    std::optional<int> navigationTarget(int key) const;
     void requestMenuFromKeyboard();
 
     const CameraList& list_;
