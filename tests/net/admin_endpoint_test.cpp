@@ -70,11 +70,14 @@ private slots:
         }
         QThread::msleep(300);
         QTRY_COMPARE_WITH_TIMEOUT(macs.size(), std::size_t{kCameras}, 5000);
-        // How many slices follow depends on how fast this machine is; each at most doubles.
+        // How many slices follow depends on how fast this machine is; the slice size at most
+        // doubles from turn to turn. A slice may take fewer replies than its size when the
+        // endpoint's thread has not read more yet (a busy machine), so the bound is on the turn.
         QCOMPARE(slices.front(), net::SliceSizer::kFirst);
         QVERIFY(slices.size() >= 2);
-        for (std::size_t i = 1; i < slices.size(); ++i) {
-            QVERIFY2(slices[i] <= 2 * slices[i - 1], qPrintable(QString::number(slices[i])));
+        for (std::size_t i = 1; i < slices.size() && i < 16; ++i) {
+            QVERIFY2(slices[i] <= (net::SliceSizer::kFirst << i),
+                     qPrintable(QStringLiteral("slice %1 took %2").arg(i).arg(slices[i])));
         }
         for (std::uint16_t i = 0; i < kCameras; ++i) {
             QCOMPARE(macs[i], macOfNumber(i));
