@@ -102,7 +102,7 @@ std::string findSystemProgram(const std::string& name) {
         return {};
     }
     for (const char* directory : kSystemProgramDirectories) {
-        const std::string candidate = std::string(directory) + "/" + name;
+        std::string candidate = std::string(directory) + "/" + name;
         if (isExecutable(candidate)) {
             return candidate;
         }
