@@ -131,6 +131,7 @@ private slots:
         std::vector<QWidget*> windows = form->allWindows();
         form->batchSetupWindow().showCameras({}); // as the cards' menu opens it
         form->openDiagnosis();
+        QTRY_VERIFY_WITH_TIMEOUT(!form->readingDiagnosis(), 15000); // the report's own texts
         windows.push_back(form->diagnosisWindow());
         QStringList faults;
         for (QWidget* window : windows) {
