@@ -118,8 +118,8 @@ Options for --apply:
   --force                use fixed addresses even when they are in use
 The plan is a CSV file with a header row, or a JSON array of objects, with the keys mac
 (required), dhcp, ip (an address or auto), netmask, gateway, dns, webPort and name; what a
-row leaves out keeps the camera's value. The current password is one for every camera; a
-new one is set on each when VISTREL_NEW_PASSWORD is given.
+row leaves out keeps the camera's value; a plan is at most 1 MiB. The current password is
+one for every camera; a new one is set on each when VISTREL_NEW_PASSWORD is given.
 
 A MAC address may be written in upper or lower case, with ':' or '-' between its pairs.
 
@@ -129,6 +129,8 @@ environment variable VISTREL_PASSWORD and the new one from VISTREL_NEW_PASSWORD;
 them they ask on the terminal, without echo (the new password twice; --apply asks for none
 without VISTREL_NEW_PASSWORD). --snapshot takes the camera's administrator password the
 same way.
+
+VISTREL_LANGUAGE_FILE names a Language.ini to read in place of the installed one.
 
 )" + exitStatusSection();
 }

@@ -17,7 +17,7 @@ QString englishText(const Warning& warning) {
     if (warning.kind == Warning::Kind::FixedText) {
         return QString::fromStdString(warning.text);
     }
-    const QByteArray path = QFile::encodeName(dataFilePath(QStringLiteral("Language.ini")));
+    const QByteArray path = QFile::encodeName(languageFilePath());
     LanguageFile file(std::filesystem::path(path.toStdString()));
     const std::string text = file.lookup("English", warning.text);
     return QString::fromStdString(text.empty() ? warning.text : text);

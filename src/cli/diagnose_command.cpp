@@ -39,7 +39,7 @@ void search(AdminEndpoint& endpoint, CameraDiscovery& discovery, int waitMillise
 }
 
 net::TextOfKey englishTexts() {
-    const QByteArray path = QFile::encodeName(dataFilePath(QStringLiteral("Language.ini")));
+    const QByteArray path = QFile::encodeName(languageFilePath());
     auto file = std::make_shared<LanguageFile>(std::filesystem::path(path.toStdString()));
     return [file](std::string_view key) {
         const std::string text = file->lookup("English", key);

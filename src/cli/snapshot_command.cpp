@@ -5,8 +5,8 @@
 #include "cli/command_messages.h"
 #include "cli/exit_codes.h"
 #include "cli/named_camera.h"
+#include "platform/file_replacement.h"
 
-#include <QSaveFile>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -110,12 +110,10 @@ bool hasJpegMarkers(const std::vector<std::uint8_t>& picture) {
            picture[size - 1] == 0xD9;
 }
 
+// A symbolic link at the name is replaced, never written through.
 bool save(const std::string& name, const std::vector<std::uint8_t>& picture) {
-    QSaveFile file(QString::fromLocal8Bit(name.c_str()));
-    return file.open(QIODevice::WriteOnly) &&
-           file.write(reinterpret_cast<const char*>(picture.data()),
-                      static_cast<qint64>(picture.size())) == static_cast<qint64>(picture.size()) &&
-           file.commit();
+    return replaceFile(QString::fromLocal8Bit(name.c_str()),
+                       reinterpret_cast<const char*>(picture.data()), picture.size());
 }
 
 // Reads pictures until `count` are saved, the stream ends or the deadline interrupts it.

@@ -1,16 +1,14 @@
 #include "net/command_output.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <csignal>
-#include <cstdlib>
 #include <fcntl.h>
+#include <iterator>
 #include <poll.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-extern char** environ;
 
 namespace vistrel::net {
 
@@ -47,15 +45,8 @@ bool makePipe(Descriptor& readEnd, Descriptor& writeEnd) {
     return true;
 }
 
-// This process's environment with LC_ALL=C in place of any LC_ALL of its own.
 std::vector<std::string> childEnvironment() {
-    std::vector<std::string> entries{"LC_ALL=C"};
-    for (char** entry = environ; *entry != nullptr; ++entry) {
-        if (std::string_view(*entry).rfind("LC_ALL=", 0) != 0) {
-            entries.emplace_back(*entry);
-        }
-    }
-    return entries;
+    return {std::begin(kToolEnvironment), std::end(kToolEnvironment)};
 }
 
 std::vector<char*> pointersTo(std::vector<std::string>& texts) {
@@ -68,7 +59,9 @@ std::vector<char*> pointersTo(std::vector<std::string>& texts) {
 }
 
 bool isExecutable(const std::string& path) {
-    return !path.empty() && ::access(path.c_str(), X_OK) == 0;
+    struct stat status {};
+    return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) &&
+           ::access(path.c_str(), X_OK) == 0;
 }
 
 // Reads both pipes until both are closed or the deadline passes. False on time-out.
@@ -104,23 +97,15 @@ bool collect(int outputFd, int errorFd, CommandOutput& result, Clock::time_point
 
 } // namespace
 
-std::string findProgram(const std::string& name) {
-    if (name.find('/') != std::string::npos) {
-        return isExecutable(name) ? name : std::string();
+std::string findSystemProgram(const std::string& name) {
+    if (name.empty() || name.find('/') != std::string::npos || name == "." || name == "..") {
+        return {};
     }
-    const char* path = std::getenv("PATH");
-    std::string directories = std::string(path != nullptr ? path : "") + ":/usr/sbin:/sbin";
-    std::size_t start = 0;
-    while (start <= directories.size()) {
-        const std::size_t end = std::min(directories.find(':', start), directories.size());
-        std::string candidate = directories.substr(start, end - start);
-        if (!candidate.empty()) {
-            candidate.append("/").append(name);
-            if (isExecutable(candidate)) {
-                return candidate;
-            }
+    for (const char* directory : kSystemProgramDirectories) {
+        std::string candidate = std::string(directory) + "/" + name;
+        if (isExecutable(candidate)) {
+            return candidate;
         }
-        start = end + 1;
     }
     return {};
 }
@@ -128,7 +113,7 @@ std::string findProgram(const std::string& name) {
 CommandOutput runCommand(const std::vector<std::string>& arguments,
                          std::chrono::milliseconds timeout) {
     CommandOutput result;
-    const std::string program = arguments.empty() ? std::string() : findProgram(arguments[0]);
+    const std::string program = arguments.empty() ? std::string() : findSystemProgram(arguments[0]);
     if (program.empty()) {
         result.status = CommandOutput::Status::NotFound;
         return result;

@@ -6,6 +6,7 @@
 #include "setup/plan_records.h"
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 
 namespace vistrel::plan {
@@ -46,13 +47,18 @@ public:
     bool atEnd() const { return at_ >= text_.size(); }
     const std::optional<CsvError>& error() const { return error_; }
 
-    // The next record; an empty one after an error.
-    Record record() {
+    // The next record; an empty one after an error. A record stops at its field after
+    // maxFields with the error tooMany, so that a line of separators costs no more than that.
+    Record record(std::size_t maxFields, std::string_view tooMany) {
         Record record{{}, at_};
         while (!error_) {
             record.fields.push_back(field());
             if (at_ < text_.size() && text_[at_] == delimiter_) {
                 ++at_;
+                if (record.fields.size() == maxFields) {
+                    skipBlanks();
+                    error_ = CsvError{at_, tooMany};
+                }
                 continue;
             }
             endLine();
@@ -166,7 +172,11 @@ PlanRecords readCsvRecords(std::string_view text) {
     PlanRecords plan;
     std::optional<Header> header;
     while (!scanner.atEnd()) {
-        const Record record = scanner.record();
+        const Record record =
+            header ? scanner.record(header->keys.size(),
+                                    "this row has more fields than the header has columns")
+                   : scanner.record(std::size(kPlanKeys),
+                                    "the header has more columns than there are keys");
         if (const auto& error = scanner.error()) {
             plan.problem = problemAt(positions.at(error->offset), {}, error->text);
             return plan;
@@ -181,11 +191,6 @@ PlanRecords readCsvRecords(std::string_view text) {
                 return plan;
             }
             continue;
-        }
-        if (record.fields.size() > header->keys.size()) {
-            plan.problem = problemAt(positions.at(record.fields[header->keys.size()].offset), {},
-                                     "this row has more fields than the header has columns");
-            return plan;
         }
         PlanRecord row{positions.at(record.offset), {}};
         for (std::size_t i = 0; i < record.fields.size(); ++i) {

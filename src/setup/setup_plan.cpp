@@ -271,6 +271,9 @@ bool PlanProblem::refusedByASettingsCheck() const {
 }
 
 SetupPlan readSetupPlan(std::string_view text) {
+    if (text.size() > kMaxPlanBytes) {
+        return refused(problemAt({}, {}, "the plan is larger than 1 MiB"));
+    }
     if (text.starts_with(kUtf8ByteOrderMark)) {
         text.remove_prefix(kUtf8ByteOrderMark.size());
     }

@@ -9,6 +9,7 @@
 #include "config/warning.h"
 #include "setup/camera_changes.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -42,8 +43,13 @@ struct SetupPlan {
     std::optional<PlanProblem> problem; // when set, the rows are incomplete and must not be used
 };
 
+// The largest plan read: 1 MiB holds thousands of cameras, and a plan of any size would cost
+// memory in proportion.
+inline constexpr std::size_t kMaxPlanBytes = std::size_t{1} << 20;
+
 // JSON when the first character other than a blank is "[" or "{", else CSV with "," or, when
-// the header holds ";" and no ",", ";" between the fields. A byte-order mark is skipped.
+// the header holds ";" and no ",", ";" between the fields. A byte-order mark is skipped. A text
+// longer than kMaxPlanBytes is refused unread.
 SetupPlan readSetupPlan(std::string_view text);
 
 // The keys, in the order the help and the errors list them.

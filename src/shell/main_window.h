@@ -129,11 +129,17 @@ public:
 
     // Why no camera answered (main_window_diagnosis.cpp): a search that has no camera after
     // kNoAnswerMilliseconds shows a line saying so in the empty list, whose link opens the
-    // diagnostics window with the report of the search.
+    // diagnostics window with the report of the search. The system is read on a thread of its
+    // own (the firewall's tools may take seconds); the window says "Wait..." until the report
+    // is ready, and a window closed meanwhile stays closed.
     static constexpr int kNoAnswerMilliseconds = 3000;
     QTimer& noAnswerTimer() { return noAnswerTimer_; }
     void showNoCameraAnswered();
     void openDiagnosis();
+    bool readingDiagnosis() const { return readingDiagnosis_; }
+    // Seam for tests: what reads the system for the report, on the reading thread.
+    using DiagnosisReader = std::function<net::DiagnosisInputs()>;
+    void setDiagnosisReader(DiagnosisReader reader) { diagnosisReader_ = std::move(reader); }
     // Created when first opened.
     DiagnosisWindow* diagnosisWindow() { return diagnosisWindow_.get(); }
 
@@ -217,9 +223,9 @@ private:
     void onDiscoverySent();
     net::TextOfKey languageTexts() const;
     QString cardWarning(int index) const;
-    // The inputs of the report for the last search: with the system's port users, firewall and
-    // container when `everything`, else only the interfaces and the default route.
-    net::DiagnosisInputs searchDiagnosisInputs(bool everything) const;
+    // What the last search recorded, added to inputs read from the system.
+    void addSearchRecord(net::DiagnosisInputs& inputs) const;
+    void showDiagnosisReport(net::DiagnosisInputs inputs);
     bool handleCameraListKey(const QKeyEvent& key);
 
     // The camera handling of main_window_cameras.cpp.
@@ -315,6 +321,8 @@ private:
     std::unique_ptr<TForm_Finish> TForm_Finish_;
     std::unique_ptr<MessageWindows> messages_;
     std::unique_ptr<DiagnosisWindow> diagnosisWindow_;
+    DiagnosisReader diagnosisReader_;
+    bool readingDiagnosis_ = false;
     std::unique_ptr<BatchSetupWindow> batchSetupWindow_;
     LanguageState language_;
 };

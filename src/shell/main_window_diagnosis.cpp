@@ -1,5 +1,6 @@
 // Why no camera answered: the line of an empty camera list, the diagnostics window behind its
-// link, and the warning of a card whose camera is outside its network.
+// link with the report read off the GUI thread, and the warning of a card whose camera is
+// outside its network.
 
 #include "discovery/views/diagnosis_window.h"
 #include "localization/language_keys.h"
@@ -8,6 +9,9 @@
 #include "net/found_cameras.h"
 #include "protocol/address_text.h"
 #include "shell/main_window.h"
+
+#include <QThread>
+#include <memory>
 
 namespace vistrel {
 
@@ -35,9 +39,7 @@ net::TextOfKey TMainForm::languageTexts() const {
     };
 }
 
-net::DiagnosisInputs TMainForm::searchDiagnosisInputs(bool everything) const {
-    net::DiagnosisInputs inputs =
-        everything ? net::readDiagnosisInputs() : net::readInterfaceInputs();
+void TMainForm::addSearchRecord(net::DiagnosisInputs& inputs) const {
     if (usesEndpoint_) {
         const net::TrafficByRoute traffic = IdUDPServer_.traffic();
         inputs.trafficByInterface = traffic.byInterface;
@@ -47,7 +49,6 @@ net::DiagnosisInputs TMainForm::searchDiagnosisInputs(bool everything) const {
     }
     inputs.cameras = net::foundCamerasOf(cameraList_);
     inputs.adminPortUsable = !usesEndpoint_ || IdUDPServer_.isBound();
-    return inputs;
 }
 
 void TMainForm::showNoCameraAnswered() {
@@ -55,8 +56,9 @@ void TMainForm::showNoCameraAnswered() {
         return;
     }
     const net::TextOfKey text = languageTexts();
-    const std::vector<std::string> searched =
-        net::searchedInterfaceNames(searchDiagnosisInputs(false));
+    net::DiagnosisInputs inputs = net::readInterfaceInputs(); // files only, quick
+    addSearchRecord(inputs);
+    const std::vector<std::string> searched = net::searchedInterfaceNames(inputs);
     noAnswerShown_ = true;
     ListBox_IPCAM_->setEmptyListNote(
         QString::fromStdString(net::noCameraAnsweredText(searched, text)),
@@ -65,15 +67,36 @@ void TMainForm::showNoCameraAnswered() {
 
 void TMainForm::openDiagnosis() {
     const net::TextOfKey text = languageTexts();
-    const net::DiagnosisInputs inputs = searchDiagnosisInputs(true);
-    const net::DiagnosisReport report = net::makeDiagnosisReport(inputs);
-    const std::string lines = net::diagnosisText(report, net::searchedInterfaceNames(inputs), text);
     if (!diagnosisWindow_) {
         diagnosisWindow_ = std::make_unique<DiagnosisWindow>(this);
     }
     diagnosisWindow_->showReport(QString::fromStdString(text(language_keys::kDiagnosisTitle)),
-                                 QString::fromStdString(lines),
+                                 QString::fromStdString(text(language_keys::kWait)),
                                  QString::fromStdString(text(language_keys::kTrayClose)));
+    if (readingDiagnosis_) {
+        return; // the reading under way brings the report
+    }
+    readingDiagnosis_ = true;
+    // The thread owns what it reads into; a main window gone meanwhile only loses the report.
+    auto inputs = std::make_shared<net::DiagnosisInputs>();
+    DiagnosisReader reader =
+        diagnosisReader_ ? diagnosisReader_ : [] { return net::readDiagnosisInputs(); };
+    QThread* thread = QThread::create([reader = std::move(reader), inputs] { *inputs = reader(); });
+    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    connect(thread, &QThread::finished, this,
+            [this, inputs] { showDiagnosisReport(std::move(*inputs)); });
+    thread->start();
+}
+
+void TMainForm::showDiagnosisReport(net::DiagnosisInputs inputs) {
+    readingDiagnosis_ = false;
+    addSearchRecord(inputs);
+    const net::TextOfKey text = languageTexts();
+    const net::DiagnosisReport report = net::makeDiagnosisReport(inputs);
+    const std::string lines = net::diagnosisText(report, net::searchedInterfaceNames(inputs), text);
+    diagnosisWindow_->setReport(QString::fromStdString(text(language_keys::kDiagnosisTitle)),
+                                QString::fromStdString(lines),
+                                QString::fromStdString(text(language_keys::kTrayClose)));
 }
 
 QString TMainForm::cardWarning(int index) const {

@@ -3,9 +3,10 @@
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
-#include <QLocalSocket>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QThread>
+#include <QTimer>
 
 namespace vistrel {
 
@@ -21,35 +22,53 @@ QString instanceKey(const QString& title) {
     return QStringLiteral("vistrel-finder-") + QString::fromLatin1(digest.toHex().left(16));
 }
 
-QString lockPath(const QString& key) {
-    QString directory = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+// The user's runtime directory when only its owner may enter it; empty otherwise. Anywhere
+// else (such as /tmp) another user could take the socket's name first.
+QString privateRuntimeDirectory() {
+    const QString directory = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (directory.isEmpty()) {
-        directory = QDir::tempPath();
+        return {};
     }
-    return QDir(directory).filePath(key + QStringLiteral(".lock"));
+    constexpr QFile::Permissions kOthers = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                           QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+    const QFileInfo info(directory);
+    return info.isDir() && (info.permissions() & kOthers) == 0 ? directory : QString();
+}
+
+QString pathIn(const QString& directory, const QString& name) {
+    return directory.isEmpty() ? QString() : QDir(directory).filePath(name);
 }
 
 } // namespace
 
 SingleInstance::SingleInstance(const QString& applicationTitle, QObject* parent)
-    : QObject(parent), serverName_(instanceKey(applicationTitle)), lock_(lockPath(serverName_)) {
+    : QObject(parent), lock_(pathIn(privateRuntimeDirectory(),
+                                    instanceKey(applicationTitle) + QStringLiteral(".lock"))) {
+    socketPath_ = pathIn(privateRuntimeDirectory(),
+                         instanceKey(applicationTitle) + QStringLiteral(".socket"));
     // A running instance's lock never goes stale by age; one whose process died is still
     // taken over.
     lock_.setStaleLockTime(0);
+    server_.setSocketOptions(QLocalServer::UserAccessOption);
     connect(&server_, &QLocalServer::newConnection, this, &SingleInstance::acceptConnection);
 }
 
 bool SingleInstance::becomePrimary() {
+    if (socketPath_.isEmpty()) {
+        qWarning("vistrel-finder: no private runtime directory for the single-instance lock; "
+                 "running anyway");
+        return true;
+    }
     if (!lock_.tryLock(0)) {
         if (lock_.error() == QLockFile::LockFailedError) {
             return false;
         }
         qWarning("vistrel-finder: cannot create the single-instance lock %s; running anyway",
-                 qUtf8Printable(lockPath(serverName_)));
+                 qUtf8Printable(lock_.fileName()));
         return true;
     }
-    QLocalServer::removeServer(serverName_); // left behind by a crashed instance
-    if (!server_.listen(serverName_)) {
+    QLocalServer::removeServer(socketPath_); // left behind by a crashed instance
+    if (!server_.listen(socketPath_)) {
         qWarning("vistrel-finder: later starts cannot reach this one: %s",
                  qUtf8Printable(server_.errorString()));
     }
@@ -57,10 +76,13 @@ bool SingleInstance::becomePrimary() {
 }
 
 bool SingleInstance::askPrimaryToShow() {
+    if (socketPath_.isEmpty()) {
+        return false;
+    }
     const QDeadlineTimer deadline(answerTimeout_);
     QLocalSocket socket;
     do {
-        socket.connectToServer(serverName_);
+        socket.connectToServer(socketPath_);
         if (socket.waitForConnected(kRetryMs)) {
             socket.write(kShowRequest);
             return socket.waitForBytesWritten(static_cast<int>(answerTimeout_.count()));
@@ -72,14 +94,25 @@ bool SingleInstance::askPrimaryToShow() {
 
 void SingleInstance::acceptConnection() {
     while (QLocalSocket* socket = server_.nextPendingConnection()) {
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-            if (socket->readAll().contains(kShowRequest)) {
-                emit showRequested();
-            }
-            socket->disconnectFromServer();
-        });
+        // Only the request itself is buffered, and only for so long.
+        socket->setReadBufferSize(kShowRequest.size());
+        auto* timeout = new QTimer(socket);
+        timeout->setSingleShot(true);
+        connect(timeout, &QTimer::timeout, socket, &QLocalSocket::abort);
+        timeout->start(requestTimeout_);
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { readRequest(*socket); });
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
     }
+}
+
+void SingleInstance::readRequest(QLocalSocket& socket) {
+    if (socket.bytesAvailable() < kShowRequest.size()) {
+        return; // the rest is still on its way
+    }
+    if (socket.read(kShowRequest.size()) == kShowRequest) {
+        emit showRequested();
+    }
+    socket.disconnectFromServer();
 }
 
 } // namespace vistrel

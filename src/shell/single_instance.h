@@ -1,9 +1,12 @@
 #pragma once
 // Keeps the finder to one running instance per user. The first instance holds a lock file and
-// listens on a local socket, both named after the application title; a second start tells the
-// first to bring its window forward and then ends without showing a window.
+// listens on a local socket, both named after the application title and both in the user's own
+// runtime directory, which no other user may enter; a second start tells the first to bring its
+// window forward and then ends without showing a window. A connection that does not send its
+// request in time is closed.
 
 #include <QLocalServer>
+#include <QLocalSocket>
 #include <QLockFile>
 #include <QObject>
 #include <QString>
@@ -26,19 +29,26 @@ public:
     bool askPrimaryToShow();
     // The lock file, for the message of a start that the running instance did not answer.
     QString lockFileName() const { return lock_.fileName(); }
+    // The socket the first instance listens on, beside its lock.
+    const QString& socketPath() const { return socketPath_; }
     // How long askPrimaryToShow waits for an instance to listen, and then to take the request.
     static constexpr std::chrono::milliseconds kAnswerTimeout{3000};
-    // Seam for tests: another time than kAnswerTimeout.
+    // How long the first instance waits for a connection's request before it closes it.
+    static constexpr std::chrono::milliseconds kRequestTimeout{2000};
+    // Seams for tests: other times than kAnswerTimeout and kRequestTimeout.
     void setAnswerTimeout(std::chrono::milliseconds timeout) { answerTimeout_ = timeout; }
+    void setRequestTimeout(std::chrono::milliseconds timeout) { requestTimeout_ = timeout; }
 
 signals:
     void showRequested();
 
 private:
     void acceptConnection();
+    void readRequest(QLocalSocket& socket);
 
-    QString serverName_;
+    QString socketPath_; // empty without a private runtime directory
     std::chrono::milliseconds answerTimeout_ = kAnswerTimeout;
+    std::chrono::milliseconds requestTimeout_ = kRequestTimeout;
     QLockFile lock_;
     QLocalServer server_;
 };

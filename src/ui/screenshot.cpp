@@ -1,5 +1,8 @@
 #include "ui/screenshot.h"
 
+#include "platform/file_replacement.h"
+
+#include <QBuffer>
 #include <QImage>
 #include <QPainter>
 
@@ -13,7 +16,10 @@ bool saveWindowScreenshot(QWidget& window, const QString& fileName) {
         painter.setCompositionMode(QPainter::CompositionMode_Clear);
         painter.fillRect(picture.rect(), Qt::transparent);
     }
-    return picture.save(fileName, "PNG");
+    QByteArray png;
+    QBuffer buffer(&png);
+    return buffer.open(QIODevice::WriteOnly) && picture.save(&buffer, "PNG") &&
+           replaceFile(fileName, png.constData(), static_cast<std::size_t>(png.size()));
 }
 
 } // namespace vistrel

@@ -19,6 +19,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
@@ -292,6 +293,20 @@ void runWindows() {
                variables,
                kExitDone,
                ""});
+    // A link at the name is replaced by the picture; the file it pointed at stays as it was.
+    QFile victim(home.filePath(QStringLiteral("victim.txt")));
+    ASSERT_TRUE(victim.open(QIODevice::WriteOnly) && victim.write("keep me\n") == 8);
+    victim.close();
+    ASSERT_TRUE(QFile::link(victim.fileName(), home.filePath(QStringLiteral("linked.png"))));
+    expectRun({"--screenshot over a link",
+               {QStringLiteral("--screenshot"), home.filePath(QStringLiteral("linked.png")),
+                QStringLiteral("--wait"), QStringLiteral("0.5")},
+               variables,
+               kExitDone,
+               ""});
+    ASSERT_TRUE(victim.open(QIODevice::ReadOnly));
+    EXPECT_EQ(victim.readAll(), QByteArray("keep me\n"));
+    EXPECT_FALSE(QFileInfo(home.filePath(QStringLiteral("linked.png"))).isSymLink());
     expectRun({"--screenshot: the file cannot be written",
                {QStringLiteral("--screenshot"), home.filePath(QStringLiteral("no/window.png")),
                 QStringLiteral("--wait"), QStringLiteral("0.5")},

@@ -1,6 +1,7 @@
 // --snapshot as a process against the demo cameras of vistrel-camsim and a scripted camera:
-// the saved JPEG files, the camera found by its MAC or given by its address, Basic and Digest,
-// and the exit statuses. Runs inside the private network namespace of scripts/netns.
+// the saved JPEG files, a link at the output's name, the camera found by its MAC or given by its
+// address, Basic and Digest, and the exit statuses. Runs inside the private network namespace
+// of scripts/netns.
 
 #include "support/camsim_process.h"
 #include "support/finder_process.h"
@@ -10,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <chrono>
 #include <gtest/gtest.h>
@@ -73,6 +75,27 @@ TEST_F(Snapshot, SavesNumberedPicturesOfABasicCameraFoundByItsMac) {
     EXPECT_EQ(lastStreamRequest(*cameras, "verdict"),
               QStringLiteral("answered: 200 picture stream"));
     EXPECT_FALSE(run.out.contains("2580"));
+}
+
+// Whoever may write the output's directory may have put a link at the name: the picture
+// replaces the link, and the file it points at stays as it was.
+TEST_F(Snapshot, ALinkAtTheOutputIsReplacedNotWrittenThrough) {
+    QFile victim(file("victim.txt"));
+    ASSERT_TRUE(victim.open(QIODevice::WriteOnly));
+    victim.write("keep me\n");
+    victim.close();
+    ASSERT_TRUE(QFile::link(file("victim.txt"), file("door.jpg")));
+
+    const Finished run = runFinder(
+        {QStringLiteral("--snapshot"), kFrontDoor, QStringLiteral("--output"), file("door.jpg")},
+        password("2580"));
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    ASSERT_TRUE(victim.open(QIODevice::ReadOnly));
+    EXPECT_EQ(victim.readAll(), QByteArray("keep me\n"));
+    EXPECT_FALSE(QFileInfo(file("door.jpg")).isSymLink());
+    EXPECT_TRUE(isJpegFile(file("door.jpg")));
+    EXPECT_EQ(QDir(directory.path()).entryList(QDir::Files | QDir::Hidden).size(), 2)
+        << "a temporary file was left behind";
 }
 
 TEST_F(Snapshot, SavesOnePictureOfADigestCameraGivenByItsAddress) {

@@ -3,6 +3,7 @@
 #include "localization/language_position.h"
 #include "localization/windows/language_state.h"
 #include "localization/windows/localization.h"
+#include "platform/data_paths.h"
 #include "ui/tnt_widgets.h"
 
 #include <QDir>
@@ -170,6 +171,8 @@ private slots:
     void localeGivesItsLanguageIdentifier();
 
 private:
+    QString testFilePath() const { return withFile_.filePath(QStringLiteral("Language.ini")); }
+
     QString originalDirectory_;
     QTemporaryDir withFile_;
     QTemporaryDir withoutFile_;
@@ -185,10 +188,11 @@ void ApplyLanguageTest::initTestCase() {
 
 void ApplyLanguageTest::cleanupTestCase() {
     QDir::setCurrent(originalDirectory_);
+    qunsetenv(kLanguageFileVariable);
 }
 
 void ApplyLanguageTest::init() {
-    QVERIFY(QDir::setCurrent(withFile_.path()));
+    qputenv(kLanguageFileVariable, QFile::encodeName(testFilePath()));
 }
 
 void ApplyLanguageTest::firstApplicationRetextsWizardWaitingWindowAndHints() {
@@ -337,15 +341,20 @@ void ApplyLanguageTest::wizardSectionIsEnglishUntilTheFirstChange() {
     QCOMPARE(state.wizardLanguageSection(), QStringLiteral("English"));
 }
 
+// The shipped file, also when the working directory holds a Language.ini of its own; the file
+// that VISTREL_LANGUAGE_FILE names comes first.
 void ApplyLanguageTest::shippedFileIsFoundInTheDataDirectory() {
-    QVERIFY(QDir::setCurrent(withoutFile_.path()));
-    QCOMPARE(LookupText(QStringLiteral("English"), QStringLiteral("Search")),
-             QStringLiteral("Searching..."));
-    QCOMPARE(LookupText(QStringLiteral("english"), QStringLiteral("TNTBUTTON_T3_NEXT")),
-             QStringLiteral("Next"));
-    QCOMPARE(LookupText(QStringLiteral("English"), QStringLiteral("No_Such_Key")), QString());
+    qunsetenv(kLanguageFileVariable);
+    for (const QTemporaryDir* directory : {&withoutFile_, &withFile_}) {
+        QVERIFY(QDir::setCurrent(directory->path()));
+        QCOMPARE(LookupText(QStringLiteral("English"), QStringLiteral("Search")),
+                 QStringLiteral("Searching..."));
+        QCOMPARE(LookupText(QStringLiteral("english"), QStringLiteral("TNTBUTTON_T3_NEXT")),
+                 QStringLiteral("Next"));
+        QCOMPARE(LookupText(QStringLiteral("English"), QStringLiteral("No_Such_Key")), QString());
+    }
 
-    QVERIFY(QDir::setCurrent(withFile_.path())); // the working directory's file comes first
+    qputenv(kLanguageFileVariable, QFile::encodeName(testFilePath()));
     QCOMPARE(LookupText(QStringLiteral("English"), QStringLiteral("Search")), QString());
     QCOMPARE(LookupText(QStringLiteral("Deutsch"), QStringLiteral("Search")),
              QStringLiteral("Suche läuft..."));

@@ -1,16 +1,21 @@
-// The thin readers on this machine: a tool run with its output, exit status and time-out, and
-// the program that holds a UDP port. Inside the private network namespace.
+// The thin readers on this machine: a tool run with its output, exit status and time-out, where
+// the tool comes from and what it is given, and the program that holds a UDP port. Inside the
+// private network namespace.
 
 #include "net/command_output.h"
+#include "net/firewall_rules.h"
 #include "net/udp_port_users.h"
 #include "support/private_network.h"
 
 #include <arpa/inet.h>
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace vistrel::net {
@@ -41,7 +46,53 @@ TEST(CommandOutput, NeverWaitsLongerThanItsTimeOutOrForInput) {
 TEST(CommandOutput, AMissingToolIsNotFound) {
     EXPECT_EQ(runCommand({"vistrel-no-such-tool"}, 1s).status, CommandOutput::Status::NotFound);
     EXPECT_EQ(runCommand({}, 1s).status, CommandOutput::Status::NotFound);
-    EXPECT_FALSE(findProgram("sh").empty());
+    for (const char* notBare : {"/bin/sh", "./sh", "bin/sh", "..", ""}) {
+        EXPECT_EQ(findSystemProgram(notBare), "") << notBare;
+    }
+}
+
+// A directory of fake tools put first on PATH, each of which leaves a mark when it runs, and a
+// password in the environment: neither may reach what the finder runs.
+class CallersEnvironment : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_NE(::mkdtemp(directory_.data()), nullptr);
+        for (const char* tool : {"sh", "env", "nft", "iptables-save"}) {
+            const std::string path = directory_ + "/" + tool;
+            std::ofstream(path) << "#!/bin/sh\ntouch " << directory_ << "/ran-" << tool << "\n";
+            ASSERT_EQ(::chmod(path.c_str(), 0700), 0);
+        }
+        const char* path = std::getenv("PATH");
+        savedPath_ = path != nullptr ? path : "";
+        ::setenv("PATH", (directory_ + ":" + savedPath_).c_str(), 1);
+        ::setenv("VISTREL_PASSWORD", "Secret-1", 1);
+    }
+    void TearDown() override {
+        ::setenv("PATH", savedPath_.c_str(), 1);
+        ::unsetenv("VISTREL_PASSWORD");
+        std::filesystem::remove_all(directory_);
+    }
+    bool ran(const char* tool) const {
+        return std::filesystem::exists(directory_ + "/ran-" + tool);
+    }
+
+private:
+    std::string directory_ = (std::filesystem::temp_directory_path() / "fake-tools-XXXXXX");
+    std::string savedPath_;
+};
+
+TEST_F(CallersEnvironment, ToolsComeFromTheSystemWithAnEnvironmentOfTheirOwn) {
+    const std::string sh = findSystemProgram("sh");
+    EXPECT_TRUE(sh == "/usr/sbin/sh" || sh == "/sbin/sh" || sh == "/usr/bin/sh") << sh;
+
+    const CommandOutput environment = runCommand({"env"}, 5s);
+    ASSERT_TRUE(environment.succeeded());
+    EXPECT_FALSE(ran("env"));
+    EXPECT_EQ(environment.output, "PATH=/usr/sbin:/usr/bin:/sbin:/bin\nLANG=C\nLC_ALL=C\n");
+
+    readFirewall();
+    EXPECT_FALSE(ran("nft"));
+    EXPECT_FALSE(ran("iptables-save"));
 }
 
 TEST(UdpPortUsers, NameTheProgramThatHoldsAPort) {

@@ -153,6 +153,8 @@ private slots:
         for (const QString& fault : faults) {
             qWarning("%s", qPrintable(fault)); // the failure message would cut a long list
         }
+        // The diagnostics report is read on a thread of its own; it ends before the window goes.
+        QTRY_VERIFY_WITH_TIMEOUT(!form->readingDiagnosis(), 15000);
         QCOMPARE(faults.size(), 0);
     }
 

@@ -8,8 +8,13 @@
 #include "support/main_window_fixture.h"
 
 #include <QAccessible>
+#include <QElapsedTimer>
 #include <QHelpEvent>
+#include <QSemaphore>
+#include <QThread>
 #include <QToolTip>
+#include <atomic>
+#include <memory>
 
 using namespace vistrel;
 
@@ -36,6 +41,8 @@ private slots:
     void cleanup() { finder.stop(); }
 
     void searchWithoutAnswerShowsTheLineAndItsLinkOpensTheReport();
+    void systemIsReadOffTheGuiThread();
+    void windowClosedWhileReadingStaysClosed();
     void cameraOrNewSearchEndsTheLine();
     void cardOutsideItsNetworkSaysWhy();
     void warningMarkIsDrawnOnlyOnACardOutsideItsNetwork();
@@ -78,6 +85,7 @@ void MainWindowDiagnosisTest::searchWithoutAnswerShowsTheLineAndItsLinkOpensTheR
     QVERIFY(window->isVisible());
     QCOMPARE(window->windowTitle(), finder.text("Diagnose_Title"));
     QCOMPARE(window->closeButton().text(), finder.text("Main_TntPopupMenu_MenuItem0"));
+    QTRY_VERIFY_WITH_TIMEOUT(!finder.form->readingDiagnosis(), 15000);
     const QString report = window->reportView().toPlainText();
     QVERIFY2(report.startsWith(note.text() + QStringLiteral("\n\n")), qPrintable(report));
     for (const char* key : {"Diagnose_Interfaces", "Diagnose_Hints"}) {
@@ -86,6 +94,75 @@ void MainWindowDiagnosisTest::searchWithoutAnswerShowsTheLineAndItsLinkOpensTheR
     QVERIFY(report.contains(finder.text("Diagnose_Cameras").arg(0)));
     QTest::mouseClick(&window->closeButton(), Qt::LeftButton);
     QVERIFY(!window->isVisible());
+}
+
+namespace {
+
+// A reader that takes as long as its test wants: it waits until released (at most 10 s, so
+// that a reader on the GUI thread fails the test instead of hanging it).
+struct SlowReader {
+    std::shared_ptr<QSemaphore> release = std::make_shared<QSemaphore>();
+    std::shared_ptr<std::atomic<Qt::HANDLE>> readOn = std::make_shared<std::atomic<Qt::HANDLE>>();
+    std::shared_ptr<std::atomic<int>> finished = std::make_shared<std::atomic<int>>(0);
+
+    TMainForm::DiagnosisReader reader() const {
+        return [release = release, readOn = readOn, finished = finished] {
+            *readOn = QThread::currentThreadId();
+            release->tryAcquire(1, 10000);
+            net::DiagnosisInputs inputs;
+            inputs.container = "slow-reader";
+            ++*finished;
+            return inputs;
+        };
+    }
+};
+
+} // namespace
+
+void MainWindowDiagnosisTest::systemIsReadOffTheGuiThread() {
+    const SlowReader slow;
+    finder.form->setDiagnosisReader(slow.reader());
+    QElapsedTimer clock;
+    clock.start();
+    finder.form->openDiagnosis();
+    QVERIFY2(clock.elapsed() < 1000, "the GUI thread waited for the reading");
+
+    DiagnosisWindow* window = finder.form->diagnosisWindow();
+    QVERIFY(window->isVisible());
+    QCOMPARE(window->reportView().toPlainText(), finder.text("Wait"));
+    QVERIFY(finder.form->readingDiagnosis());
+    QTRY_VERIFY(*slow.readOn != nullptr);
+    QVERIFY(*slow.readOn != QThread::currentThreadId());
+    finder.form->openDiagnosis(); // a second click waits for the same reading
+    QCOMPARE(window->reportView().toPlainText(), finder.text("Wait"));
+
+    slow.release->release();
+    QTRY_VERIFY(!finder.form->readingDiagnosis());
+    QVERIFY(window->isVisible());
+    const QString report = window->reportView().toPlainText();
+    QVERIFY2(report.contains(QStringLiteral("slow-reader")), qPrintable(report));
+    QCOMPARE(*slow.finished, 1); // one reading for both clicks
+}
+
+void MainWindowDiagnosisTest::windowClosedWhileReadingStaysClosed() {
+    const SlowReader slow;
+    finder.form->setDiagnosisReader(slow.reader());
+    finder.form->openDiagnosis();
+    DiagnosisWindow* window = finder.form->diagnosisWindow();
+    QTest::mouseClick(&window->closeButton(), Qt::LeftButton);
+    QVERIFY(!window->isVisible());
+
+    slow.release->release();
+    QTRY_VERIFY(!finder.form->readingDiagnosis());
+    QVERIFY(!window->isVisible());
+    QVERIFY(window->reportView().toPlainText() != finder.text("Wait"));
+
+    // A main window that goes while the reading runs only loses the report.
+    finder.form->openDiagnosis();
+    finder.stop();
+    slow.release->release();
+    QTRY_COMPARE(*slow.finished, 2);
+    finder.start({.timersByTest = true});
 }
 
 void MainWindowDiagnosisTest::cameraOrNewSearchEndsTheLine() {

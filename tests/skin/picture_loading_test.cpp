@@ -1,13 +1,16 @@
 // Reading picture files for the windows: a file is read whatever its suffix claims, a skin
 // picture is read once and shared while some control holds it and let go when none does, a
 // background picture is kept compact and drawn pixel for pixel, and a file icon is drawn at the
-// sizes asked for.
+// sizes asked for, and the skin is never the working directory's.
 
+#include "platform/data_paths.h"
 #include "ui/background_picture.h"
 #include "ui/file_icon.h"
 #include "ui/picture_file.h"
 #include "ui/skin_pictures.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
@@ -35,6 +38,7 @@ private slots:
     void skinPictureIsSharedWhileShownAndLetGoAfter();
     void backgroundIsKeptCompactAndDrawnPixelForPixel();
     void fileIconIsDrawnAtTheSizesAskedFor();
+    void skinNeverComesFromTheWorkingDirectory();
 
 private:
     QTemporaryDir dir_;
@@ -147,6 +151,25 @@ void PictureLoadingTest::fileIconIsDrawnAtTheSizesAskedFor() {
     QCOMPARE(icon.pixmap(kPictureSize).size(), kPictureSize);
     QCOMPARE(icon.pixmap(QSize(6, 6)).size(), QSize(6, 4));
     QVERIFY(fileIcon(dir.filePath(QStringLiteral("missing.png"))).isNull());
+}
+
+// Anyone may fill the directory the finder is started in: its image_Quarel is not the skin.
+void PictureLoadingTest::skinNeverComesFromTheWorkingDirectory() {
+    QTemporaryDir planted;
+    const QDir plantedDir(planted.path());
+    QVERIFY(plantedDir.mkdir(QStringLiteral("image_Quarel")));
+    QVERIFY(savePicture(QDir(plantedDir.filePath(QStringLiteral("image_Quarel"))),
+                        QStringLiteral("bg.bmp"), "BMP"));
+    const QString previous = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(planted.path()));
+    const QString skin = skinDirectory();
+    const QImage background = loadSkinImage(QStringLiteral("bg.bmp"));
+    QVERIFY(QDir::setCurrent(previous));
+
+    QVERIFY2(!skin.startsWith(planted.path()), qPrintable(skin));
+    QVERIFY(QFileInfo(skin).isDir());
+    QVERIFY(!background.isNull());
+    QVERIFY(background.size() != kPictureSize);
 }
 
 } // namespace vistrel

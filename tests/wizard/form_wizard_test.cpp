@@ -1,3 +1,4 @@
+#include "platform/data_paths.h"
 #include "wizard/form_wizard.h"
 #include "wizard_fixture.h"
 
@@ -150,8 +151,8 @@ private slots:
             << QStringLiteral("Image_T11_Picture") << QSize(250, 300) << QColor(200, 200, 40);
     }
 
-    // Pictures are looked up in the working directory's image_Quarel of the wizard's creation
-    // first; the window holds them while it shows, again at every show.
+    // Pictures are looked up in the skin directory of the wizard's creation; the window holds
+    // them while it shows, again at every show.
     void picturesComeFromTheSkin() {
         QFETCH(QString, name);
         QFETCH(QSize, size);
@@ -170,10 +171,9 @@ private slots:
         QVERIFY(save("wizard-wps.bmp", {250, 300}, QColor(200, 200, 40)));
         QVERIFY(save("wps-button.bmp", {108, 47}, QColor(90, 40, 200)));
 
-        const QString previous = QDir::currentPath();
-        QVERIFY(QDir::setCurrent(root.path()));
+        setTestDataDirectory(root.path());
         TForm_Wizard skinned;
-        QVERIFY(QDir::setCurrent(previous));
+        setTestDataDirectory({});
 
         const auto* picture = skinned.findChild<QLabel*>(name);
         QVERIFY(picture != nullptr);

@@ -64,6 +64,9 @@ int drawDiagnostics(TMainForm& finder, const QString& file) {
         return fail(QStringLiteral("the list never said that no camera answered"));
     }
     finder.openDiagnosis();
+    if (!waitFor([&] { return !finder.readingDiagnosis(); }, kSearchMs)) {
+        return fail(QStringLiteral("the diagnostics report was never ready"));
+    }
     return save(*finder.diagnosisWindow(), file);
 }
 

@@ -32,13 +32,18 @@ DiagnosisWindow::DiagnosisWindow(QWidget* parent)
 
 void DiagnosisWindow::showReport(const QString& title, const QString& report,
                                  const QString& closeText) {
+    setReport(title, report, closeText);
+    show();
+    raise();
+    activateWindow();
+}
+
+void DiagnosisWindow::setReport(const QString& title, const QString& report,
+                                const QString& closeText) {
     setWindowTitle(title);
     report_->setPlainText(report);
     report_->setAccessibleName(title);
     close_->setText(closeText);
-    show();
-    raise();
-    activateWindow();
 }
 
 } // namespace vistrel

@@ -17,6 +17,8 @@ public:
 
     // Shows the report, titled, with the button's caption; raises the window when it is open.
     void showReport(const QString& title, const QString& report, const QString& closeText);
+    // The same texts without showing the window: a window the user closed stays closed.
+    void setReport(const QString& title, const QString& report, const QString& closeText);
 
     QPlainTextEdit& reportView() { return *report_; }
     QPushButton& closeButton() { return *close_; }

@@ -21,7 +21,7 @@ std::string codeOf(const QString& code) {
 
 QString LookupText(const QString& section, const QString& key) {
     static LanguageFile file;
-    file.setPath(nativePath(dataFilePath(QStringLiteral("Language.ini"))));
+    file.setPath(nativePath(languageFilePath()));
     return QString::fromStdString(file.lookup(section.toStdString(), key.toStdString()));
 }
 

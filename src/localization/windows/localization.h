@@ -11,7 +11,7 @@
 
 namespace vistrel {
 
-// The value of key in section of Language.ini (found by dataFilePath); empty when the file,
+// The value of key in section of Language.ini (found by languageFilePath); empty when the file,
 // the section or the key is missing. The file is parsed once and again only when it changes.
 // GUI thread only.
 QString LookupText(const QString& section, const QString& key);
