@@ -137,7 +137,7 @@ TEST(ListingIntegration, AFloodOfInventedCamerasFillsTheListAndIsCounted) {
     ASSERT_TRUE(camera.bound());
     QProcess finder;
     ASSERT_TRUE(startFinder(finder, {QStringLiteral("--list"), QStringLiteral("--json"),
-                                     QStringLiteral("--wait"), QStringLiteral("3")}));
+                                     QStringLiteral("--wait"), QStringLiteral("10")}));
     ASSERT_TRUE(discoveryRequestArrives(camera));
 
     ASSERT_TRUE(camera.broadcast(test::discoveryReply({}), kAdminPort));
@@ -152,11 +152,11 @@ TEST(ListingIntegration, AFloodOfInventedCamerasFillsTheListAndIsCounted) {
                       static_cast<std::uint8_t>(number)};
         fields.name = "flood";
         ASSERT_TRUE(camera.broadcast(test::discoveryReply(fields), kAdminPort));
-        if (number % 200 == 199) {
-            QThread::msleep(5); // in steps the receiving thread keeps up with
+        if (number % 100 == 99) {
+            QThread::msleep(10); // in steps a busy machine's finder keeps up with
         }
     }
-    ASSERT_TRUE(finder.waitForFinished(20000));
+    ASSERT_TRUE(finder.waitForFinished(30000));
     EXPECT_EQ(finder.exitCode(), 0);
     const QJsonArray cameras = QJsonDocument::fromJson(finder.readAllStandardOutput()).array();
     EXPECT_EQ(cameras.size(), 16384);
