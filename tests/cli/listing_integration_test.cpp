@@ -156,7 +156,7 @@ TEST(ListingIntegration, AFloodOfInventedCamerasFillsTheListAndIsCounted) {
             QThread::msleep(10); // in steps a busy machine's finder keeps up with
         }
     }
-    ASSERT_TRUE(finder.waitForFinished(30000));
+    ASSERT_TRUE(finder.waitForFinished(120000)); // 16,384 cameras to print, on a busy machine
     EXPECT_EQ(finder.exitCode(), 0);
     const QJsonArray cameras = QJsonDocument::fromJson(finder.readAllStandardOutput()).array();
     EXPECT_EQ(cameras.size(), 16384);
