@@ -6,10 +6,21 @@
 // at its peak and at the end, the longest GUI stall and the time Stop/close of the preview took,
 // each against its target. Runs inside the private network namespace of scripts/netns, on the
 // offscreen platform.
+//
+// With --hostile-lan first (two minutes unless told otherwise): a host that invents a camera in
+// every datagram, with names of markup and escape sequences, floods the window while it sits
+// idle after one search and a real camera keeps answering; the preview meanwhile opens and
+// closes on a camera whose stream carries JPEG bombs (a progressive picture whose last scan
+// repeats thousands of times, and an 8192 x 8192 progressive frame). Prints the window's peak
+// resident size, the longest GUI stall, the cameras listed and the replies not listed, and the
+// time Stop/close of the preview took.
 
 #include "camhttp/windows/form_preview.h"
 #include "datagram_flood.h"
 #include "hostile_camera.h"
+#include "hostile_lan_flood.h"
+#include "jpeg_bombs.h"
+#include "picture_bomb_camera.h"
 #include "resident_size.h"
 #include "shell/main_window.h"
 #include "support/private_network.h"
@@ -21,6 +32,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <optional>
 #include <string>
@@ -48,23 +60,41 @@ constexpr std::uint16_t kHostilePort = 8093;
 constexpr int kHoldsMs[] = {150, 700, 1600, 3400, 6200};
 constexpr int kReopenGapMs = 100;
 
+// The hostile LAN: its camera of JPEG bombs, and how the window's memory is judged.
+constexpr int kHostileLanDefaultSeconds = 120;
+constexpr char kBombAddress[] = "127.0.0.4";
+constexpr std::uint16_t kBombPort = 8094;
+constexpr int kManyScanSide = 4096;
+constexpr int kManyScanRepeats = 2000;
+constexpr int kOversizedSide = 8192;
+constexpr double kHostileLanMemoryTargetMb = 100;
+
 struct Arguments {
+    bool hostileLan = false;
     int seconds = kDefaultSeconds;
     int rate = kDefaultRate;
 };
 
 std::optional<Arguments> argumentsOf(int argc, char* argv[]) {
     Arguments arguments;
+    int first = 1;
+    if (argc > 1 && std::strcmp(argv[1], "--hostile-lan") == 0) {
+        arguments.hostileLan = true;
+        arguments.seconds = kHostileLanDefaultSeconds;
+        first = 2;
+    }
     int* const values[] = {&arguments.seconds, &arguments.rate};
-    for (int i = 1; i < argc; ++i) {
+    for (int i = first; i < argc; ++i) {
         char* end = nullptr;
         const long value = std::strtol(argv[i], &end, 10);
-        if (i > 2 || end == argv[i] || *end != '\0' || value < 10 || value > 1000000) {
-            std::fprintf(stderr, "usage: %s [SECONDS [DATAGRAMS_PER_SECOND]]   (defaults %d, %d)\n",
-                         argv[0], kDefaultSeconds, kDefaultRate);
+        if (i - first > 1 || end == argv[i] || *end != '\0' || value < 10 || value > 1000000) {
+            std::fprintf(stderr,
+                         "usage: %s [--hostile-lan] [SECONDS [DATAGRAMS_PER_SECOND]]   (defaults "
+                         "%d or, with --hostile-lan, %d; %d)\n",
+                         argv[0], kDefaultSeconds, kHostileLanDefaultSeconds, kDefaultRate);
             return std::nullopt;
         }
-        *values[i - 1] = static_cast<int>(value);
+        *values[i - first] = static_cast<int>(value);
     }
     return arguments;
 }
@@ -149,11 +179,12 @@ struct MemoryWatch {
     }
 };
 
-// Opens the preview of the hostile camera, holds it open for a while, closes it and times the
+// Opens the preview of a hostile camera, holds it open for a while, closes it and times the
 // close, over and over.
 class PreviewCycles {
 public:
-    explicit PreviewCycles(TMainForm& form) : form_(form) {}
+    PreviewCycles(TMainForm& form, const char* address, std::uint16_t port)
+        : form_(form), address_(address), port_(port) {}
 
     void start() { open(); }
     void finish() {
@@ -171,8 +202,8 @@ private:
             return;
         }
         // The stream target comes from the selected camera's record, as after a login.
-        form_.configuration().camera.ipTextNoBlanks = kHostileAddress;
-        form_.configuration().camera.webPort = kHostilePort;
+        form_.configuration().camera.ipTextNoBlanks = address_;
+        form_.configuration().camera.webPort = port_;
         form_.previewWindow().Open_Preview(form_);
         const int hold = kHoldsMs[opened_++ % std::size(kHoldsMs)];
         QTimer::singleShot(hold, [this] {
@@ -191,6 +222,8 @@ private:
     }
 
     TMainForm& form_;
+    const char* address_;
+    std::uint16_t port_;
     bool stopped_ = false;
     std::size_t opened_ = 0;
     std::vector<double> closeMs_;
@@ -205,31 +238,24 @@ double percentile(std::vector<double> values, double share) {
     return values[static_cast<std::size_t>(share * double(values.size() - 1))];
 }
 
-} // namespace
+// The window after start-up, past the busy first second.
+void startWindow(TMainForm& form) {
+    form.Form_OnCreate();
+    form.show();
+    form.GetDhcp_TimerTimer();
+    QApplication::processEvents();
+}
 
-int main(int argc, char* argv[]) {
-    const std::optional<Arguments> arguments = argumentsOf(argc, argv);
-    if (!arguments) {
-        return 64;
-    }
-    if (!test::inPrivateNetworkNamespace()) {
-        std::fprintf(stderr, "run inside scripts/netns: this program broadcasts\n");
-        return 1;
-    }
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+int runMixedFlood(const Arguments& arguments) {
     bench::HostileCamera hostile(kHostileAddress, kHostilePort);
     if (!hostile.listening()) {
         std::perror("hostile camera");
         return 1;
     }
     TMainForm form;
-    form.Form_OnCreate();
-    form.show();
-    form.GetDhcp_TimerTimer(); // past the busy first second
-    QApplication::processEvents();
+    startWindow(form);
 
-    const int seconds = arguments->seconds;
+    const int seconds = arguments.seconds;
     // The first minute, or the first half of a run shorter than two minutes.
     const double referenceSeconds = std::min(kReferenceSeconds, seconds / 2);
     MemoryWatch memory;
@@ -240,9 +266,9 @@ int main(int argc, char* argv[]) {
     clock.start();
     StallWatch stalls;
     stalls.start();
-    PreviewCycles previews(form);
+    PreviewCycles previews(form, kHostileAddress, kHostilePort);
     std::optional<bench::DatagramFlood> flood;
-    flood.emplace(kCameras, arguments->rate);
+    flood.emplace(kCameras, arguments.rate);
     previews.start();
 
     QTimer memorySamples;
@@ -261,7 +287,7 @@ int main(int argc, char* argv[]) {
         memory.sample(clock.elapsed() / 1e3, referenceSeconds);
         QApplication::quit();
     });
-    app.exec();
+    QApplication::exec();
 
     const double floodSeconds = clock.elapsed() / 1e3;
     const bench::FloodCounts sent = flood->counts();
@@ -305,4 +331,101 @@ int main(int argc, char* argv[]) {
                 bench::verdict(stalls.longestMs() <= bench::kStallTargetMs), kCloseTargetMs,
                 bench::verdict(closeMet));
     return 0;
+}
+
+// The hostile LAN of the file's comment. The window searches once at start-up and then sits
+// idle, as a user who left it open would, while the flood goes on.
+int runHostileLan(const Arguments& arguments) {
+    std::printf("encoding the JPEG bombs...\n");
+    std::fflush(stdout);
+    bench::PictureBombCamera bombs(
+        kBombAddress, kBombPort,
+        {bench::manyScanProgressivePicture(kManyScanSide, kManyScanRepeats),
+         bench::oversizedProgressivePicture(kOversizedSide)});
+    if (!bombs.listening()) {
+        std::perror("camera of JPEG bombs");
+        return 1;
+    }
+    TMainForm form;
+    startWindow(form);
+    const int seconds = arguments.seconds;
+    MemoryWatch memory;
+    memory.sample(0, seconds);
+    memory.startMb = memory.lastMb;
+
+    QElapsedTimer clock;
+    clock.start();
+    StallWatch stalls;
+    stalls.start();
+    std::optional<bench::HostileLanFlood> flood;
+    flood.emplace(arguments.rate);
+    PreviewCycles previews(form, kBombAddress, kBombPort);
+    previews.start();
+    QTimer memorySamples;
+    QObject::connect(&memorySamples, &QTimer::timeout,
+                     [&] { memory.sample(clock.elapsed() / 1e3, seconds); });
+    memorySamples.start(kMemorySampleMs);
+    QTimer::singleShot(seconds * 1000, [&] {
+        memory.sample(clock.elapsed() / 1e3, seconds);
+        QApplication::quit();
+    });
+    QApplication::exec();
+
+    const double floodSeconds = clock.elapsed() / 1e3;
+    const long long invented = flood->invented();
+    const long long refused = flood->failed();
+    flood.reset();
+    previews.finish();
+    const std::optional<long long> drops = bench::adminPortDrops();
+    const std::vector<double>& closeMs = previews.closeMs();
+    const double longestCloseMs = closeMs.empty() ? 0 : percentile(closeMs, 1);
+    const CameraList& list = form.cameraList();
+    const bool realListed =
+        list.containsCaption(formatMacText(bench::HostileLanFlood::kRealCamera));
+
+    std::printf("hostile LAN soak of %d s: %lld invented cameras at %.0f/s (%lld refused), %s "
+                "dropped by the kernel at the finder's socket; a real camera answering 10 times a "
+                "second\n",
+                seconds, invented, invented / floodSeconds, refused,
+                drops ? std::to_string(*drops).c_str() : "(not known)");
+    std::printf("  cameras listed: %d of at most %d (the real camera %s); replies not listed: "
+                "%lld\n",
+                list.rowCount(), list.capacity(), realListed ? "listed" : "NOT listed",
+                list.notListed());
+    std::printf("  window's resident size: start %.1f MiB, peak %.1f MiB (at %.0f s), end %.1f "
+                "MiB\n",
+                memory.startMb, memory.peakMb, memory.peakAtSeconds, memory.lastMb);
+    std::printf("  longest GUI stall %.1f ms (the GUI thread computed at most %.1f ms of one); "
+                "stalls above %.0f ms: %zu\n",
+                stalls.longestMs(), stalls.longestBusyMs(), bench::kStallTargetMs,
+                stalls.stalls().size());
+    std::printf("  JPEG bombs: %zu preview openings over %ld connections, %ld pictures sent; "
+                "Stop/close median %.2f ms, longest %.2f ms; still viewing after close: %d\n",
+                closeMs.size(), bombs.connections(), bombs.picturesSent(), percentile(closeMs, 0.5),
+                longestCloseMs, previews.stillViewing());
+    const bool closeMet =
+        !closeMs.empty() && longestCloseMs <= kCloseTargetMs && previews.stillViewing() == 0;
+    std::printf("  targets: peak below %.0f MiB %s; no GUI stall above %.0f ms %s; Stop/close "
+                "within %.0f ms %s; the real camera stays listed %s\n",
+                kHostileLanMemoryTargetMb,
+                bench::verdict(memory.peakMb < kHostileLanMemoryTargetMb), bench::kStallTargetMs,
+                bench::verdict(stalls.longestMs() <= bench::kStallTargetMs), kCloseTargetMs,
+                bench::verdict(closeMet), bench::verdict(realListed));
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    const std::optional<Arguments> arguments = argumentsOf(argc, argv);
+    if (!arguments) {
+        return 64;
+    }
+    if (!test::inPrivateNetworkNamespace()) {
+        std::fprintf(stderr, "run inside scripts/netns: this program broadcasts\n");
+        return 1;
+    }
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    return arguments->hostileLan ? runHostileLan(*arguments) : runMixedFlood(*arguments);
 }

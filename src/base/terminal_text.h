@@ -1,16 +1,16 @@
 #pragma once
-// Text from a camera or a file made inert for a terminal: control characters could move the
-// cursor, clear the screen, retitle the window or break a line of output, so each one is
-// written as a visible escape instead.
+// Text from a camera or a file on a terminal. Escape sequences in a camera's name would reach
+// the terminal and act there (set its title, clear it, move the cursor), and a line break or
+// tab would break a row of a table. So every control character becomes a visible escape: C0
+// and DEL as \xNN, C1 (U+0080 to U+009F, which terminals also act on) as \uNNNN, and each byte
+// that is not part of well-formed UTF-8 as \xNN. A backslash is doubled, so that an escape
+// cannot be mistaken for text the camera sent. Everything else passes as it is.
 
 #include <string>
 #include <string_view>
 
 namespace vistrel {
 
-// The text with every C0 control character (0x00 to 0x1F), DEL (0x7F) and C1 control
-// character in UTF-8 (U+0080 to U+009F) written as "\xNN" with its code in hexadecimal,
-// "\x1b" for ESC and "\xc2\x9b" for U+009B. Every other byte stays as it is.
-std::string escapeControlCharacters(std::string_view text);
+std::string terminalSafeText(std::string_view text);
 
 } // namespace vistrel

@@ -1,6 +1,7 @@
 #include "cli/batch_report.h"
 
 #include "cli/command_messages.h"
+#include "platform/camera_text.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -122,6 +123,12 @@ QString formatBatchText(const std::vector<BatchRow>& rows) {
         }
         table.push_back({macOf(row), QString::fromStdString(row.camera.name),
                          dotted(row.camera.address), askedSettingsText(row), result});
+    }
+    // Names come from cameras and the plan: nothing in them may act on the terminal.
+    for (auto& line : table) {
+        for (QString& cell : line) {
+            cell = terminalText(cell);
+        }
     }
     std::array<qsizetype, 4> widths{};
     for (const auto& line : table) {

@@ -23,11 +23,12 @@ QString interfaceCell(const CameraListRow& row) {
                                      : QString::fromLocal8Bit(row.interfaceName.c_str());
 }
 
+// Every text a camera chose is made inert for the terminal; the JSON below escapes its own.
 Cells tableCells(const CameraListRow& row, const _camdev& entry) {
-    return {fromCameraText(entry.mac),
-            fromCameraText(removeBlanks(entry.ip)),
-            fromCameraText(entry.name),
-            fromCameraText(entry.model),
+    return {terminalText(entry.mac),
+            terminalText(removeBlanks(entry.ip)),
+            terminalText(entry.name),
+            terminalText(entry.model),
             QString::number(entry.state),
             interfaceCell(row),
             row.inSubnet ? QStringLiteral("ok") : QStringLiteral("outside")};

@@ -59,8 +59,14 @@ std::string formOf(const TDeviceItem& camera) {
     return usesShortSettingsLayout(camera.modelCode) ? "short" : "long";
 }
 
+// A camera's text in JSON, which escapes it itself.
 QString text(const std::string& cameraText) {
     return fromCameraText(cameraText);
+}
+
+// A camera's text on a terminal.
+QString shown(const std::string& cameraText) {
+    return terminalText(cameraText);
 }
 
 QString yesNo(bool value, const char* yes, const char* no) {
@@ -84,10 +90,10 @@ std::vector<Line> wirelessLines(const WirelessReport& wireless) {
     const QString channel =
         wireless.channel == 0 ? QStringLiteral("automatic") : QString::number(wireless.channel);
     return {{QStringLiteral("Wireless"), yesNo(wireless.enabled, "on", "off")},
-            {QStringLiteral("  SSID"), text(wireless.ssid)},
+            {QStringLiteral("  SSID"), shown(wireless.ssid)},
             {QStringLiteral("  Channel"), channel},
-            {QStringLiteral("  Security"), text(wireless.security)},
-            {QStringLiteral("  Cipher"), text(wireless.cipher)},
+            {QStringLiteral("  Security"), shown(wireless.security)},
+            {QStringLiteral("  Cipher"), shown(wireless.cipher)},
             {QStringLiteral("  Key"), yesNo(wireless.keySet, "set", "not set")}};
 }
 
@@ -153,19 +159,19 @@ CameraSettingsReport settingsReportOf(const CameraConfiguration& config, const C
 
 QString formatSettingsText(const CameraSettingsReport& report) {
     std::vector<Line> lines{
-        {QStringLiteral("MAC"), text(report.mac)},
-        {QStringLiteral("IP"), text(report.ip)},
-        {QStringLiteral("Netmask"), text(report.netmask)},
-        {QStringLiteral("Gateway"), text(report.gateway)},
-        {QStringLiteral("DNS"), text(report.dns)},
+        {QStringLiteral("MAC"), shown(report.mac)},
+        {QStringLiteral("IP"), shown(report.ip)},
+        {QStringLiteral("Netmask"), shown(report.netmask)},
+        {QStringLiteral("Gateway"), shown(report.gateway)},
+        {QStringLiteral("DNS"), shown(report.dns)},
         {QStringLiteral("DHCP"), yesNo(report.dhcp, "yes", "no")},
         {QStringLiteral("Web port"), QString::number(report.webPort)},
-        {QStringLiteral("Name"), text(report.name)},
-        {QStringLiteral("Model"), text(report.model)},
+        {QStringLiteral("Name"), shown(report.name)},
+        {QStringLiteral("Model"), shown(report.model)},
         {QStringLiteral("Model code"), QString::number(report.modelCode)},
         {QStringLiteral("Firmware"),
-         report.firmware.empty() ? QStringLiteral("not reported") : text(report.firmware)},
-        {QStringLiteral("Form"), text(report.form)},
+         report.firmware.empty() ? QStringLiteral("not reported") : shown(report.firmware)},
+        {QStringLiteral("Form"), shown(report.form)},
         {QStringLiteral("Interface"), interfaceText(report)},
         {QStringLiteral("Network"), networkText(report)},
     };
@@ -201,9 +207,9 @@ QByteArray formatSettingsJson(const CameraSettingsReport& report) {
 }
 
 QString formatWhereaboutsText(const CameraWhereabouts& whereabouts) {
-    return aligned({{QStringLiteral("MAC"), text(whereabouts.mac)},
-                    {QStringLiteral("IP"), text(whereabouts.ip)},
-                    {QStringLiteral("Name"), text(whereabouts.name)}});
+    return aligned({{QStringLiteral("MAC"), shown(whereabouts.mac)},
+                    {QStringLiteral("IP"), shown(whereabouts.ip)},
+                    {QStringLiteral("Name"), shown(whereabouts.name)}});
 }
 
 QByteArray formatWhereaboutsJson(const CameraWhereabouts& whereabouts) {

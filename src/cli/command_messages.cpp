@@ -5,6 +5,7 @@
 #include "localization/language_file.h"
 #include "net/interface_filter.h"
 #include "net/system_interfaces.h"
+#include "platform/camera_text.h"
 #include "platform/data_paths.h"
 #include "protocol/admin_datagram.h"
 
@@ -23,11 +24,10 @@ QString englishText(const Warning& warning) {
     return QString::fromStdString(text.empty() ? warning.text : text);
 }
 
+// Messages quote cameras' names and the values of files, so the line is made inert for the
+// terminal as a whole: it stays one line and nothing in it acts on the terminal.
 void reportError(QTextStream& err, const QString& message) {
-    QString line = message;
-    line.replace(QLatin1Char('\r'), QLatin1Char(' '));
-    line.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    err << "vistrel-finder: " << line << '\n';
+    err << "vistrel-finder: " << terminalText(message) << '\n';
     err.flush();
 }
 

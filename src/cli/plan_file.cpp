@@ -1,6 +1,5 @@
 #include "cli/plan_file.h"
 
-#include "base/terminal_text.h"
 #include "cli/command_messages.h"
 #include "cli/exit_codes.h"
 
@@ -9,12 +8,6 @@
 namespace vistrel {
 
 namespace {
-
-// The plan's own values and the file's name may hold anything; none of it reaches the terminal
-// as a control character.
-void reportPlanError(QTextStream& err, const QString& message) {
-    reportError(err, QString::fromStdString(escapeControlCharacters(message.toStdString())));
-}
 
 QString problemMessage(const QString& fileName, const PlanProblem& problem) {
     QString message =
@@ -30,7 +23,7 @@ QString problemMessage(const QString& fileName, const PlanProblem& problem) {
 int readPlanFile(const std::string& fileName, std::vector<PlanRow>& rows, QTextStream& err) {
     QFile file(QString::fromLocal8Bit(fileName.c_str()));
     if (!file.open(QIODevice::ReadOnly)) {
-        reportPlanError(
+        reportError(
             err,
             QStringLiteral("cannot read the plan %1: %2").arg(file.fileName(), file.errorString()));
         return kExitUsage;
@@ -38,20 +31,20 @@ int readPlanFile(const std::string& fileName, std::vector<PlanRow>& rows, QTextS
     // One byte past the limit tells a plan that is too large without reading all of it.
     const QByteArray text = file.read(static_cast<qint64>(kMaxPlanBytes) + 1);
     if (static_cast<std::size_t>(text.size()) > kMaxPlanBytes) {
-        reportPlanError(err, QStringLiteral("the plan %1 is larger than 1 MiB (%2 bytes); nothing "
-                                            "was sent")
-                                 .arg(file.fileName())
-                                 .arg(kMaxPlanBytes));
+        reportError(err, QStringLiteral("the plan %1 is larger than 1 MiB (%2 bytes); nothing "
+                                        "was sent")
+                             .arg(file.fileName())
+                             .arg(kMaxPlanBytes));
         return kExitUsage;
     }
     SetupPlan plan = readSetupPlan(std::string_view(text.constData(), text.size()));
     if (plan.problem) {
-        reportPlanError(err, problemMessage(file.fileName(), *plan.problem));
+        reportError(err, problemMessage(file.fileName(), *plan.problem));
         // A settings check's refusal is the values' fault, anything else the file's.
         return plan.problem->refusedByASettingsCheck() ? kExitCheckRefused : kExitUsage;
     }
     if (plan.rows.empty()) {
-        reportPlanError(err, QStringLiteral("the plan %1 names no camera").arg(file.fileName()));
+        reportError(err, QStringLiteral("the plan %1 names no camera").arg(file.fileName()));
         return kExitUsage;
     }
     rows = std::move(plan.rows);

@@ -11,23 +11,28 @@ int CameraDiscovery::addDiscoveredCameras(std::vector<DiscoveredCamera> cameras)
     std::vector<CameraListRow> rows;
     rows.reserve(cameras.size());
     std::unordered_set<std::string_view> batchCaptions;
+    const long long notListedBefore = list_.notListed();
     for (DiscoveredCamera& camera : cameras) {
         // Every reply of the tracked camera tells where it is now, also one of a camera that
         // is listed already: the wizard's own searches do not empty the list.
         trackAddress(camera.row.columns[kColumnMac], camera.row.columns[kColumnIp]);
         const std::string& caption = camera.row.caption();
-        if (list_.containsCaption(caption) || !batchCaptions.insert(caption).second) {
+        if (list_.containsCaption(caption) || batchCaptions.contains(caption)) {
             continue; // a camera gets one row per search, however often it answers
         }
+        if (static_cast<int>(rows.size()) >= list_.freeRows()) {
+            list_.countNotListed(); // nor is it noted for the wizard
+            continue;
+        }
+        batchCaptions.insert(caption);
         noteAddedCamera(camera);
         rows.push_back(std::move(camera.row));
     }
-    if (rows.empty()) {
-        return 0;
-    }
     const auto added = static_cast<int>(rows.size());
-    list_.addBatchAndOrder(std::move(rows));
-    if (listChanged_) {
+    if (added > 0) {
+        list_.addBatchAndOrder(std::move(rows));
+    }
+    if ((added > 0 || list_.notListed() != notListedBefore) && listChanged_) {
         listChanged_();
     }
     return added;

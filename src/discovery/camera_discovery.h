@@ -20,8 +20,9 @@ public:
     CameraDiscovery(CameraList& list, TDeviceItem& selectedCamera);
 
     // Adds a batch of cameras in arrival order: each one that has no row yet and did not come
-    // earlier in the batch gets a row, and the list is ordered once for the batch. Returns how
-    // many rows were added.
+    // earlier in the batch gets a row while the list has room, and the list is ordered once for
+    // the batch; one that finds the list full is counted as not listed. Returns how many rows
+    // were added.
     int addDiscoveredCameras(std::vector<DiscoveredCamera> cameras);
     // The same for one reply, unless it is not a camera (device class other than 5). Returns
     // whether a row was added.
@@ -43,7 +44,7 @@ public:
     // Selecting a camera gives the wizard its address as the list shows it.
     void setCameraAddress(std::string address) { cameraAddress_ = std::move(address); }
 
-    // Called after every batch that added rows, so that views can follow.
+    // Called after every batch that added rows or left some out, so that views can follow.
     void setListChanged(std::function<void()> listChanged) {
         listChanged_ = std::move(listChanged);
     }

@@ -42,6 +42,8 @@ _camdev entryFromRow(const CameraListRow& row) {
     return entry;
 }
 
+CameraList::CameraList(int capacity) : capacity_(std::max(capacity, 0)) {}
+
 bool CameraList::containsCaption(std::string_view caption) const {
     return captions_.contains(caption);
 }
@@ -58,9 +60,14 @@ void CameraList::addBatchAndOrder(std::vector<CameraListRow> rows) {
     std::vector<ItemPointer> fresh;
     fresh.reserve(rows.size());
     for (CameraListRow& row : rows) {
-        if (!captions_.insert(row.caption()).second) {
+        if (captions_.contains(row.caption())) {
             continue;
         }
+        if (rowCount() + static_cast<int>(fresh.size()) >= capacity_) {
+            ++notListed_;
+            continue;
+        }
+        captions_.insert(row.caption());
         auto item = std::make_unique<Item>(Item{std::move(row), {}});
         item->entry = entryFromRow(item->row);
         fresh.push_back(std::move(item));
@@ -139,6 +146,7 @@ void CameraList::removeAllRows() {
     items_.clear();
     captions_.clear();
     drawingStates_.clear();
+    notListed_ = 0;
     selected_ = nullptr;
     selectedIndex_ = -1;
 }

@@ -44,8 +44,23 @@ struct CameraListRow {
 // hexadecimal number, view 1 for new cameras and 2 for the others.
 _camdev entryFromRow(const CameraListRow& row);
 
+// The most cameras one search lists. Any host on the network can answer a search with as many
+// invented cameras as it likes; past this many the list takes no new camera until the next
+// search and counts the replies it left out, while the cameras listed before stay. A full list
+// costs a few MiB (camera_list_test.cpp measures a row).
+inline constexpr int kMaxListedCameras = 16384;
+
 class CameraList {
 public:
+    explicit CameraList(int capacity = kMaxListedCameras);
+
+    int capacity() const { return capacity_; }
+    // How many more rows the list takes.
+    int freeRows() const { return capacity_ - rowCount(); }
+    // Replies of cameras that were not listed because the list was full, since it was emptied.
+    long long notListed() const { return notListed_; }
+    void countNotListed(long long replies = 1) { notListed_ += replies; }
+
     int rowCount() const { return static_cast<int>(items_.size()); }
     const CameraListRow& row(int index) const { return items_.at(index)->row; }
     const _camdev& entry(int index) const { return items_.at(index)->entry; }
@@ -55,7 +70,8 @@ public:
     // the batch is ordered and merged into the list in one pass, each new row after the rows
     // that compare equal to it, as adding them one by one would place them. A row whose caption
     // is listed already, or came earlier in the batch, is left out. Every entry whose drawing
-    // state was changed shows its row's state again.
+    // state was changed shows its row's state again. Rows beyond the capacity are left out and
+    // counted as not listed.
     void addBatchAndOrder(std::vector<CameraListRow> rows);
     void addAndOrder(CameraListRow row);
 
@@ -66,6 +82,7 @@ public:
     // A drawing-only state (the highlighted new camera); the row keeps its state.
     void setEntryState(int index, int state);
 
+    // Empties the list and its count of replies not listed.
     void removeAllRows();
 
     int selectedIndex() const { return selectedIndex_; }
@@ -88,6 +105,8 @@ private:
     void insertEach(std::vector<ItemPointer> fresh);
     void restoreDrawingStates();
 
+    int capacity_;
+    long long notListed_ = 0;
     std::vector<ItemPointer> items_;
     struct TextHash {
         using is_transparent = void;

@@ -133,6 +133,10 @@ inline constexpr std::array kDiagnosisKeys{
     kCameraOutsideNetwork,
 };
 
+// The main window's line when a search found more cameras than the list holds: %1 the most it
+// holds, %2 the replies left out.
+inline constexpr std::string_view kListFull = "Main_List_Full"; // %1, %2
+
 // The check of a fixed address before it is sent (src/net): who already uses it (%1 the address,
 // %2 the camera), and the question the window asks after either.
 inline constexpr std::string_view kAddressUsedByCamera = "Address_Used_By_Camera"; // %1, %2

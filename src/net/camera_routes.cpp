@@ -4,47 +4,54 @@ namespace vistrel::net {
 
 CameraRoutes::CameraRoutes(std::size_t capacity) : capacity_(capacity == 0 ? 1 : capacity) {}
 
-std::uint64_t CameraRoutes::keyOf(const MacAddress& mac) {
-    std::uint64_t key = 0;
+CameraRoutes::Key CameraRoutes::keyOf(const MacAddress& mac) {
+    Key key = 0;
     for (const std::uint8_t byte : mac) {
         key = key << 8 | byte;
     }
     return key;
 }
 
+void CameraRoutes::markHeard(Route& route) {
+    heardOrder_.splice(heardOrder_.end(), heardOrder_, route.heard);
+}
+
 void CameraRoutes::record(const MacAddress& mac, int interfaceIndex) {
-    const std::uint64_t key = keyOf(mac);
+    const Key key = keyOf(mac);
     const std::lock_guard lock(mutex_);
-    const auto [place, added] = interfaces_.insert_or_assign(key, interfaceIndex);
-    if (!added) {
+    if (const auto found = routes_.find(key); found != routes_.end()) {
+        found->second.interfaceIndex = interfaceIndex;
+        markHeard(found->second);
         return;
     }
-    arrivalOrder_.push_back(key);
-    if (arrivalOrder_.size() > capacity_) {
-        interfaces_.erase(arrivalOrder_.front());
-        arrivalOrder_.pop_front();
+    if (routes_.size() >= capacity_) {
+        routes_.erase(heardOrder_.front());
+        heardOrder_.pop_front();
     }
+    heardOrder_.push_back(key);
+    routes_.emplace(key, Route{interfaceIndex, std::prev(heardOrder_.end())});
 }
 
 bool CameraRoutes::recordIfKnown(const MacAddress& mac, int interfaceIndex) {
     const std::lock_guard lock(mutex_);
-    const auto found = interfaces_.find(keyOf(mac));
-    if (found == interfaces_.end()) {
+    const auto found = routes_.find(keyOf(mac));
+    if (found == routes_.end()) {
         return false;
     }
-    found->second = interfaceIndex;
+    found->second.interfaceIndex = interfaceIndex;
+    markHeard(found->second);
     return true;
 }
 
 std::optional<int> CameraRoutes::interfaceOf(const MacAddress& mac) const {
     const std::lock_guard lock(mutex_);
-    const auto found = interfaces_.find(keyOf(mac));
-    return found == interfaces_.end() ? std::nullopt : std::optional(found->second);
+    const auto found = routes_.find(keyOf(mac));
+    return found == routes_.end() ? std::nullopt : std::optional(found->second.interfaceIndex);
 }
 
 std::size_t CameraRoutes::size() const {
     const std::lock_guard lock(mutex_);
-    return interfaces_.size();
+    return routes_.size();
 }
 
 } // namespace vistrel::net

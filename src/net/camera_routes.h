@@ -2,14 +2,15 @@
 // Where each camera was last seen: the interface on which its replies arrive, by MAC. Later
 // datagrams to a camera leave through that interface, so that a write never goes out to a
 // network where the camera is not. The table is bounded: past its capacity the camera heard
-// of longest ago is forgotten, so a flood of invented MACs cannot grow it without end.
-// Both the receiving thread and the sending one use it.
+// from longest ago is forgotten, so a flood of invented MACs pushes out only cameras that have
+// gone quiet, never one that keeps answering. Both the receiving thread and the sending one
+// use it.
 
 #include "protocol/address_text.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
+#include <list>
 #include <mutex>
 #include <optional>
 #include <unordered_map>
@@ -32,12 +33,20 @@ public:
     std::size_t size() const;
 
 private:
-    static std::uint64_t keyOf(const MacAddress& mac);
+    using Key = std::uint64_t;
+    struct Route {
+        int interfaceIndex = 0;
+        std::list<Key>::iterator heard; // its place in heardOrder_
+    };
+
+    static Key keyOf(const MacAddress& mac);
+    // Moves the route to the end of heardOrder_: the camera was just heard from.
+    void markHeard(Route& route);
 
     const std::size_t capacity_;
     mutable std::mutex mutex_;
-    std::unordered_map<std::uint64_t, int> interfaces_;
-    std::deque<std::uint64_t> arrivalOrder_; // first heard of first
+    std::unordered_map<Key, Route> routes_;
+    std::list<Key> heardOrder_; // heard from longest ago first
 };
 
 } // namespace vistrel::net

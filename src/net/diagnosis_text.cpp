@@ -1,5 +1,6 @@
 #include "net/diagnosis_text.h"
 
+#include "base/terminal_text.h"
 #include "localization/language_keys.h"
 
 #include <algorithm>
@@ -51,9 +52,12 @@ std::string interfaceLines(const InterfaceRow& row, const TextOfKey& text) {
            joined(facts, kSeparator) + "\n";
 }
 
+// The camera chose its name: in the report, on a terminal or in the window, it stays on its
+// line and cannot act on a terminal.
 std::string cameraLines(const FoundCamera& camera, const TextOfKey& text) {
     const std::string address = formatDottedDecimal(camera.address);
-    std::vector<std::string> cells{camera.name, address, formatMacText(camera.mac)};
+    std::vector<std::string> cells{terminalSafeText(camera.name), address,
+                                   formatMacText(camera.mac)};
     if (!camera.interfaceName.empty()) {
         cells.push_back(camera.interfaceName);
     }

@@ -21,8 +21,9 @@ std::optional<ReceivedReply> takeInReply(Bytes datagram, int interfaceIndex,
     if (!code) {
         return std::nullopt;
     }
+    const bool trusted = interfaces.trustedForRoutes(interfaceIndex);
     if (*code != ReplyCode::Discovery) {
-        const bool known = routes.recordIfKnown(macOf(datagram), interfaceIndex);
+        const bool known = trusted && routes.recordIfKnown(macOf(datagram), interfaceIndex);
         return ReceivedReply{OtherReply{{datagram.begin(), datagram.end()}}, interfaceIndex, known};
     }
     const DiscoveryReply reply = decodeDiscoveryReply(datagram);
@@ -31,7 +32,9 @@ std::optional<ReceivedReply> takeInReply(Bytes datagram, int interfaceIndex,
         return std::nullopt;
     }
     placeCamera(camera->row, reply.ip, interfaceIndex, interfaces.find(interfaceIndex));
-    routes.record(reply.mac, interfaceIndex);
+    if (trusted) {
+        routes.record(reply.mac, interfaceIndex);
+    }
     return ReceivedReply{std::move(*camera), interfaceIndex, true};
 }
 

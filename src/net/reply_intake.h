@@ -3,7 +3,9 @@
 // (the finder's own broadcasts among them), unknown codes and discovery replies of devices that
 // are not cameras are left out; a camera's discovery reply becomes its list row, with the
 // interface it arrived on and whether its address fits that interface's networks; any other
-// reply is passed on intact. Cameras are remembered with their interface for later sends.
+// reply is passed on intact. Cameras are remembered with their interface for later sends, from
+// replies on the interfaces the search went out of only (InterfaceTable::trustedForRoutes); a
+// reply on any other interface teaches nothing and is never expected.
 
 #include "net/camera_routes.h"
 #include "net/received_reply.h"

@@ -18,6 +18,11 @@ bool InterfaceTable::searched(int index) const {
     });
 }
 
+bool InterfaceTable::trustedForRoutes(int index) const {
+    const NetworkInterface* interface = find(index);
+    return searched(index) || (interface != nullptr && interface->loopback);
+}
+
 void SearchedInterfaces::restrictTo(std::vector<std::string> names) {
     const std::lock_guard lock(mutex_);
     requestedNames_ = std::move(names);

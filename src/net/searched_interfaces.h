@@ -19,6 +19,12 @@ struct InterfaceTable {
     const NetworkInterface* find(int index) const;
     // Whether the last search went out of this interface by choice (not by the default route).
     bool searched(int index) const;
+    // Whether a reply that arrived here may tell where a camera is: the interface was searched,
+    // or it is the loopback interface, where only this computer's own programs send and where
+    // the default route's broadcast goes out in a private namespace. A reply on any other
+    // interface (a container's bridge, one the search skipped or did not see) may come from
+    // anyone there, and a later write to the camera must not follow it.
+    bool trustedForRoutes(int index) const;
 };
 
 class SearchedInterfaces {

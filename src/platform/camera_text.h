@@ -2,6 +2,8 @@
 // Cameras' texts are 8-bit in the system's code page; windows show wide texts. The conversion
 // happens here, at the boundary, and nowhere else.
 
+#include "base/terminal_text.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QString>
@@ -16,6 +18,17 @@ inline QString fromCameraText(const std::string& text) {
 
 inline std::string toCameraText(const QString& text) {
     return text.toLocal8Bit().toStdString();
+}
+
+// A camera's text for a terminal: its control characters and broken bytes as visible escapes
+// (base/terminal_text.h), so that it neither acts on the terminal nor breaks a line.
+inline QString terminalText(const std::string& text) {
+    return fromCameraText(terminalSafeText(text));
+}
+
+// The same for a text that already is a wide text, such as a line made of several.
+inline QString terminalText(const QString& text) {
+    return QString::fromUtf8(terminalSafeText(text.toUtf8().toStdString()));
 }
 
 namespace camera_text_detail {

@@ -8,6 +8,7 @@
 #include "net/subnet_rule.h"
 #include "platform/camera_text.h"
 #include "protocol/address_text.h"
+#include "ui/plain_text.h"
 #include "wizard/address_edit_validator.h"
 
 #include <QCloseEvent>
@@ -54,7 +55,7 @@ void BatchSetupWindow::buildControls() {
     const auto label = [this](const char* key, QWidget* field) {
         auto* caption = new QLabel(this);
         caption->setObjectName(QLatin1String(key));
-        caption->setTextFormat(Qt::PlainText);
+        usePlainText(*caption);
         caption->setBuddy(field);
         return caption;
     };
@@ -97,7 +98,7 @@ void BatchSetupWindow::buildControls() {
 
     status_ = new QLabel(this);
     status_->setObjectName(QStringLiteral("Label_Batch_Status"));
-    status_->setTextFormat(Qt::PlainText);
+    usePlainText(*status_);
     status_->setWordWrap(true);
     start_ = new QPushButton(this);
     start_->setObjectName(QStringLiteral("Batch_Setup_Start"));
@@ -379,7 +380,7 @@ void BatchSetupWindow::showResults() {
         item->setText(kAddressColumn, addressText(row));
         const QString result = resultText(row, static_cast<int>(index) == current_);
         item->setText(kResultColumn, result);
-        item->setToolTip(kResultColumn, result);
+        item->setToolTip(kResultColumn, plainToolTip(result));
     }
     // The captions of another language take other widths, also while the window is hidden.
     layout()->activate();

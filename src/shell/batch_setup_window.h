@@ -83,7 +83,7 @@ private:
     QString countLeavesNetworks() const;
 
     std::function<QString()> languageSection_;
-    BatchSetupRun run_;
+    BatchSetupRun run_{this}; // a child, so that tests can hand it progress
     std::vector<BatchRow> batchRows_;
     std::vector<CameraNetworks> networks_; // of the cameras of batchRows_
     int current_ = -1;                     // the row being worked on

@@ -22,6 +22,7 @@
 #include "ui/picture_file.h"
 #include "ui/skin_pictures.h"
 #include "ui/window_shape.h"
+#include "ui/window_style.h"
 #include "wizard/form_wizard.h"
 
 #include <QCloseEvent>
@@ -53,6 +54,7 @@ TMainForm::TMainForm(DatagramSender* sender)
               {[this] {
                    ListBox_IPCAM_->setCount(0);
                    MoveListItem();
+                   showListFullLine();
                },
                [this] { ListBox_IPCAM_->setFocus(); }, [this] { onDiscoverySent(); }}),
       openUrl_([](const QUrl& url) { return QDesktopServices::openUrl(url); }) {
@@ -71,6 +73,7 @@ TMainForm::TMainForm(DatagramSender* sender)
         if (noAnswerShown_) {
             showNoCameraAnswered(); // again, in the new language
         }
+        showListFullLine();
     });
     startDrag_ = [this] { return windowHandle() && windowHandle()->startSystemMove(); };
     discovery_.setListChanged([this] { afterListChanged(); });
@@ -126,6 +129,14 @@ void TMainForm::buildControls() {
             &TMainForm::onPreviewSquareReleased);
     connect(ListBox_IPCAM_, &CameraCardList::contextMenuRequested, this, &TMainForm::openCardMenu);
     ListBox_IPCAM_->setLabelProvider([this] { return cardLabels(); });
+
+    // Below the list, left of the search button: how many replies a full list left out.
+    Label_List_Full_ = new QLabel(this);
+    Label_List_Full_->setObjectName(QStringLiteral("Label_List_Full"));
+    Label_List_Full_->setGeometry(12, 444, 206, 50);
+    Label_List_Full_->setFont(designFont());
+    styleTransparentLabel(Label_List_Full_, Qt::white, Qt::AlignLeft | Qt::AlignVCenter);
+    Label_List_Full_->hide();
 
     TntComboBox_Lang_ = new QComboBox(this);
     TntComboBox_Lang_->setObjectName(QStringLiteral("TntComboBox_Lang"));
@@ -277,6 +288,17 @@ void TMainForm::afterListChanged() {
     ListBox_IPCAM_->setCount(cameraList_.rowCount());
     // The selected camera keeps its card selected while others are sorted in around it.
     ListBox_IPCAM_->setCurrentIndex(cameraList_.selectedIndex(), false);
+    showListFullLine();
+}
+
+void TMainForm::showListFullLine() {
+    const long long notListed = cameraList_.notListed();
+    Label_List_Full_->setVisible(notListed > 0);
+    if (notListed > 0) {
+        Label_List_Full_->setText(
+            LookupText(language_.languageSection(), language_keys::kListFull)
+                .arg(QString::number(cameraList_.capacity()), QString::number(notListed)));
+    }
 }
 
 void TMainForm::Image_Search_CameraClick() {

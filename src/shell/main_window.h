@@ -127,6 +127,10 @@ public:
     TForm_Finish& finishWindow();
     BatchSetupWindow& batchSetupWindow();
 
+    // The line below the list while a search found more cameras than the list holds: how many
+    // replies it left out. Hidden otherwise.
+    void showListFullLine();
+
     // Why no camera answered (main_window_diagnosis.cpp): a search that has no camera after
     // kNoAnswerMilliseconds shows a line saying so in the empty list, whose link opens the
     // diagnostics window with the report of the search. The system is read on a thread of its
@@ -299,6 +303,7 @@ private:
     PictureButton* TntImage_Search_ = nullptr;
     PictureButton* TntImage_Set_ = nullptr;
     CameraCardList* ListBox_IPCAM_ = nullptr;
+    QLabel* Label_List_Full_ = nullptr;
     QComboBox* TntComboBox_Lang_ = nullptr;
     QSystemTrayIcon* TrayIcon_ = nullptr;
     QMenu* Main_TntPopupMenu_ = nullptr;

@@ -12,6 +12,7 @@
 #include "shell/main_window.h"
 #include "shell/message_windows/message_windows.h"
 #include "ui/busy_wait.h"
+#include "ui/plain_text.h"
 #include "wizard/form_wizard.h"
 
 #include <QLineEdit>
@@ -55,6 +56,7 @@ bool TMainForm::askUseAddressAnyway(const QString& statement) {
                              wizardText(language_keys::kUseAddressAnyway),
                          QMessageBox::Yes | QMessageBox::No, above);
     question.setObjectName(QStringLiteral("Address_Use_Question"));
+    usePlainText(question); // the statement names a camera as the camera named itself
     question.button(QMessageBox::Yes)->setText(wizardText("TntButton_T4_Yes"));
     question.button(QMessageBox::No)->setText(wizardText("TntButton_T4_No"));
     question.setDefaultButton(QMessageBox::No);

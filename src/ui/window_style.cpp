@@ -1,5 +1,6 @@
 #include "ui/window_style.h"
 
+#include "ui/plain_text.h"
 #include "ui/shown_pictures.h"
 
 #include <QPalette>
@@ -34,7 +35,7 @@ void styleTransparentLabel(QLabel* label, const QColor& colour, Qt::Alignment al
     palette.setColor(QPalette::WindowText, colour);
     label->setPalette(palette);
     label->setAutoFillBackground(false);
-    label->setTextFormat(Qt::PlainText);
+    usePlainText(*label);
     label->setWordWrap(true);
     label->setAlignment(alignment);
 }

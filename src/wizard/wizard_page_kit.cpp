@@ -1,5 +1,6 @@
 #include "wizard/wizard_page_kit.h"
 
+#include "ui/plain_text.h"
 #include "ui/shown_pictures.h"
 
 #include <QFont>
@@ -48,7 +49,7 @@ Label* makeText(QWidget* parent, const QString& name, const QString& text, QRect
     auto* label = new Label(text, parent);
     label->setObjectName(name);
     label->setGeometry(geometry);
-    label->setTextFormat(Qt::PlainText);
+    usePlainText(*label);
     return label;
 }
 

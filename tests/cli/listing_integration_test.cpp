@@ -11,6 +11,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QThread>
 #include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -80,6 +82,97 @@ TEST(ListingIntegration, PrintsTheCameraThatAnsweredTheBroadcast) {
     EXPECT_EQ(listed.value(QStringLiteral("state")).toInt(), 1);
     EXPECT_EQ(listed.value(QStringLiteral("view")).toInt(), 1);
     EXPECT_FALSE(listed.value(QStringLiteral("model")).toString().isEmpty());
+}
+
+// Waits for the finder's discovery request at the stand-in camera.
+bool discoveryRequestArrives(test::UdpPeer& camera) {
+    std::optional<std::vector<std::uint8_t>> request;
+    while ((request = camera.receive(5000)) && !isDiscoveryRequest(*request)) {
+    }
+    return request.has_value();
+}
+
+// Names made to act on a terminal: set its title, clear it, break the row, a C1 control in
+// UTF-8. The table shows each on its own row, as visible escapes.
+TEST(ListingIntegration, TheTableCarriesNoControlCharacterOfACamerasName) {
+    VISTREL_REQUIRE_PRIVATE_NETWORK();
+    test::UdpPeer camera(kAdminPort);
+    ASSERT_TRUE(camera.bound());
+    QProcess finder;
+    ASSERT_TRUE(startFinder(
+        finder, {QStringLiteral("--list"), QStringLiteral("--wait"), QStringLiteral("1.5")}));
+    ASSERT_TRUE(discoveryRequestArrives(camera));
+
+    const std::string_view names[] = {"\x1b]0;owned\a\x1b[2J", "row\r\nbreak\tx",
+                                      "c1 \xc2\x9b"
+                                      "2J"};
+    std::uint8_t macByte = 1;
+    for (const std::string_view name : names) {
+        test::DiscoveryReplyFields fields;
+        fields.name = name;
+        fields.mac[5] = macByte++;
+        ASSERT_TRUE(camera.broadcast(test::discoveryReply(fields), kAdminPort));
+    }
+    ASSERT_TRUE(finder.waitForFinished(10000));
+    EXPECT_EQ(finder.exitCode(), 0);
+    const QByteArray table = finder.readAllStandardOutput();
+    const auto controls = std::count_if(table.begin(), table.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return (byte < 0x20 && byte != '\n') || byte == 0x7f;
+    });
+    EXPECT_EQ(controls, 0) << table.toStdString();
+    EXPECT_FALSE(table.contains("\xc2\x9b"));
+    EXPECT_EQ(table.count('\n'), 4); // the heading and one row per camera
+    EXPECT_TRUE(table.contains("\\x1b]0;owned\\x07\\x1b[2J"));
+    EXPECT_TRUE(table.contains("row\\x0d\\x0abreak\\x09x"));
+    EXPECT_TRUE(table.contains("c1 \\u009b2J"));
+}
+
+// A host that answers with more cameras than the list holds: the camera that answered first
+// stays listed, standard output is still one JSON array, and standard error says how many
+// replies were left out.
+TEST(ListingIntegration, AFloodOfInventedCamerasFillsTheListAndIsCounted) {
+    VISTREL_REQUIRE_PRIVATE_NETWORK();
+    test::UdpPeer camera(kAdminPort);
+    ASSERT_TRUE(camera.bound());
+    QProcess finder;
+    ASSERT_TRUE(startFinder(finder, {QStringLiteral("--list"), QStringLiteral("--json"),
+                                     QStringLiteral("--wait"), QStringLiteral("10")}));
+    ASSERT_TRUE(discoveryRequestArrives(camera));
+
+    ASSERT_TRUE(camera.broadcast(test::discoveryReply({}), kAdminPort));
+    constexpr int kInvented = 17000;
+    for (int number = 0; number < kInvented; ++number) {
+        test::DiscoveryReplyFields fields;
+        fields.mac = {0x02,
+                      0x66,
+                      0,
+                      static_cast<std::uint8_t>(number >> 16),
+                      static_cast<std::uint8_t>(number >> 8),
+                      static_cast<std::uint8_t>(number)};
+        fields.name = "flood";
+        ASSERT_TRUE(camera.broadcast(test::discoveryReply(fields), kAdminPort));
+        if (number % 100 == 99) {
+            QThread::msleep(10); // in steps a busy machine's finder keeps up with
+        }
+    }
+    ASSERT_TRUE(finder.waitForFinished(120000)); // 16,384 cameras to print, on a busy machine
+    EXPECT_EQ(finder.exitCode(), 0);
+    const QJsonArray cameras = QJsonDocument::fromJson(finder.readAllStandardOutput()).array();
+    EXPECT_EQ(cameras.size(), 16384);
+    const auto firstListed = std::any_of(cameras.begin(), cameras.end(), [](const QJsonValue& c) {
+        return c.toObject().value(QStringLiteral("mac")).toString() ==
+               QStringLiteral("00:1a:2b:3c:4d:5e");
+    });
+    EXPECT_TRUE(firstListed);
+    const QString error = QString::fromUtf8(finder.readAllStandardError());
+    static const QRegularExpression notListed(
+        QStringLiteral("^vistrel-finder: (\\d+) replies were not listed: the list holds at most "
+                       "16384 cameras\n$"));
+    const QRegularExpressionMatch match = notListed.match(error);
+    ASSERT_TRUE(match.hasMatch()) << error.toStdString();
+    EXPECT_GT(match.captured(1).toInt(), 0);
+    EXPECT_LE(match.captured(1).toInt(), kInvented + 1 - 16384);
 }
 
 TEST(ListingIntegration, TheFinderDoesNotInheritTheStandInCameraSocket) {

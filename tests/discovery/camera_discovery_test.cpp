@@ -100,6 +100,58 @@ TEST_F(Discovery, ABatchAddsEachCameraOnceAndNotesItInArrivalOrder) {
     EXPECT_EQ(discovery.newCameraNames(), (std::vector<std::string>{"A", "B", "C"}));
 }
 
+DiscoveredCamera inventedCamera(int number) {
+    DiscoveryReplyFields fields = withFlags(0, 2);
+    fields.mac = {0x02,
+                  0x66,
+                  0,
+                  static_cast<std::uint8_t>(number >> 16),
+                  static_cast<std::uint8_t>(number >> 8),
+                  static_cast<std::uint8_t>(number)};
+    fields.name = "flood";
+    return cameraOf(fields);
+}
+
+// A host that answers with invented cameras fills the list and no more: the cameras listed
+// before stay and still tell where they are, the replies left out are counted (every reply,
+// also repeats), and neither the list nor the wizard's new cameras grow past the cap. The next
+// search starts with an empty list and count.
+TEST_F(Discovery, AFloodOfInventedCamerasStopsAtTheCapAndIsCounted) {
+    static_assert(kMaxListedCameras >= 10000);
+    int notices = 0;
+    discovery.setListChanged([&notices] { ++notices; });
+    selected.macText = "00:1a:2b:3c:4d:5e";
+    discovery.setTrackCameraAddress(true);
+    ASSERT_TRUE(add({})); // the real camera, before the flood
+
+    const int flood = kMaxListedCameras + 500;
+    std::vector<DiscoveredCamera> batch;
+    for (int number = 0; number < flood; ++number) {
+        batch.push_back(inventedCamera(number));
+    }
+    EXPECT_EQ(discovery.addDiscoveredCameras(std::move(batch)), kMaxListedCameras - 1);
+    EXPECT_EQ(list.rowCount(), kMaxListedCameras);
+    EXPECT_EQ(list.notListed(), 501);
+    EXPECT_TRUE(list.containsCaption("00:1a:2b:3c:4d:5e"));
+    EXPECT_TRUE(list.containsCaption(inventedCamera(0).row.caption()));
+    EXPECT_FALSE(list.containsCaption(inventedCamera(flood - 1).row.caption()));
+    EXPECT_EQ(discovery.newCameraNames().size(), static_cast<std::size_t>(kMaxListedCameras - 1));
+
+    notices = 0;
+    DiscoveryReplyFields moved;
+    moved.ip = {192, 168, 2, 40};
+    EXPECT_EQ(discovery.addDiscoveredCameras(
+                  {cameraOf(moved), inventedCamera(flood), inventedCamera(flood)}),
+              0);
+    EXPECT_EQ(discovery.cameraAddress(), "192.168.  2. 40");
+    EXPECT_EQ(list.notListed(), 503);
+    EXPECT_EQ(notices, 1); // the views show the new count
+
+    list.removeAllRows();
+    EXPECT_EQ(list.notListed(), 0);
+    EXPECT_EQ(discovery.addDiscoveredCameras({inventedCamera(flood)}), 1);
+}
+
 TEST_F(Discovery, TheLastAddedTableLookupSetsTheSelectorAndTheTrackedCameraItsAddress) {
     selected.macText = "00:1a:2b:3c:4d:02";
     discovery.setTrackCameraAddress(true);

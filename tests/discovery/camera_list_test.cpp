@@ -118,6 +118,18 @@ TEST(CameraList, ABatchLeavesOutCaptionsListedOrRepeated) {
     EXPECT_EQ(list.row(2).columns[kColumnName], "first");
 }
 
+TEST(CameraList, AFullListLeavesOutNewRowsAndCountsThem) {
+    CameraList list(3);
+    list.addAndOrder(rowOf("aa", 5));
+    list.addBatchAndOrder({rowOf("bb", 1), rowOf("aa", 1), rowOf("cc", 4), rowOf("dd", 1)});
+    list.addAndOrder(rowOf("ee", 1));
+    EXPECT_EQ(captions(list), (Captions{"bb", "cc", "aa"}));
+    EXPECT_EQ(list.notListed(), 2);
+    EXPECT_FALSE(list.containsCaption("dd"));
+    list.removeAllRows();
+    EXPECT_EQ(list.notListed(), 0);
+}
+
 TEST(CameraList, ABatchKeepsTheSelectionAndEndsDrawingStates) {
     CameraList list;
     list.addAndOrder(rowOf("set-up", 3));

@@ -38,6 +38,7 @@ std::vector<std::string_view> namedKeys() {
     keys.insert(keys.end(), kMessageBoxMessages.begin(), kMessageBoxMessages.end());
     keys.insert(keys.end(), {kWantToLeave, kSetupComplete1, kSetupComplete2});
     keys.insert(keys.end(), kDiagnosisKeys.begin(), kDiagnosisKeys.end());
+    keys.push_back(kListFull);
     keys.insert(keys.end(), kAddressConflictKeys.begin(), kAddressConflictKeys.end());
     keys.insert(keys.end(), kMoveIntoNetworkKeys.begin(), kMoveIntoNetworkKeys.end());
     keys.insert(keys.end(), kBatchSetupKeys.begin(), kBatchSetupKeys.end());

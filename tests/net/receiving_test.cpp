@@ -125,6 +125,29 @@ TEST_F(Receiving, OtherRepliesArePassedOnAndJudgedByTheirSender) {
     EXPECT_EQ(routes.interfaceOf(kStranger), std::nullopt);
 }
 
+// Only a reply on an interface the search went out of says where a camera is: one that comes in
+// elsewhere (a container's bridge, an interface the search skipped) may be anyone's, and a
+// settings write must not follow it there.
+TEST_F(Receiving, RepliesOnInterfacesTheSearchSkippedTeachNoRoute) {
+    NetworkInterface skipped = lan("docker0", 4, {{{172, 17, 0, 1}, 16}});
+    NetworkInterface searched = lan("vst-lan-a", kLanA, {{{192, 168, 50, 10}, 24}});
+    NetworkInterface loopback = lan("lo", 1, {{{127, 0, 0, 1}, 8}});
+    loopback.loopback = true;
+    interfaces.choose({loopback, searched, skipped});
+    ASSERT_TRUE(takeIn(cameraReply(kStranger), 4));
+    ASSERT_TRUE(takeIn(cameraReply(kStranger), 17)); // an interface the search did not see
+    EXPECT_EQ(routes.interfaceOf(kStranger), std::nullopt);
+
+    ASSERT_TRUE(takeIn(cameraReply(kCamera), kLanA));
+    ASSERT_TRUE(takeIn(cameraReply(kCamera), 4));
+    EXPECT_FALSE(takeIn(statusReply(kCamera), 4)->expected);
+    EXPECT_EQ(routes.interfaceOf(kCamera), kLanA);
+
+    // Only this computer's programs send on loopback, where a private namespace's search goes.
+    ASSERT_TRUE(takeIn(cameraReply(kStranger), 1));
+    EXPECT_EQ(routes.interfaceOf(kStranger), 1);
+}
+
 // However many datagrams arrive, the GUI thread is told once until it takes them, and gets them
 // in arrival order.
 TEST_F(Receiving, TheInboxTellsOncePerBatchAndKeepsArrivalOrder) {

@@ -153,7 +153,9 @@ TEST_F(Routing, ADatagramTooLongForUdpIsNotSent) {
     EXPECT_TRUE(port.sent.empty());
 }
 
-TEST(CameraRoutes, ForgetTheCameraHeardOfLongestAgoWhenFull) {
+// A camera that keeps answering stays, however many invented MACs come after it; the one heard
+// from longest ago goes.
+TEST(CameraRoutes, ForgetTheCameraHeardFromLongestAgoWhenFull) {
     CameraRoutes routes(2);
     const MacAddress first{0, 0, 0, 0, 0, 1};
     const MacAddress second{0, 0, 0, 0, 0, 2};
@@ -165,9 +167,16 @@ TEST(CameraRoutes, ForgetTheCameraHeardOfLongestAgoWhenFull) {
     EXPECT_EQ(routes.interfaceOf(first), 3);
     routes.record(third, 2);
     EXPECT_EQ(routes.size(), 2u);
-    EXPECT_EQ(routes.interfaceOf(first), std::nullopt);
-    EXPECT_EQ(routes.interfaceOf(second), 3);
+    EXPECT_EQ(routes.interfaceOf(first), 3);
+    EXPECT_EQ(routes.interfaceOf(second), std::nullopt);
     EXPECT_EQ(routes.interfaceOf(third), 2);
+
+    for (std::uint8_t invented = 10; invented < 200; ++invented) {
+        routes.record(first, 2); // the real camera answers every search
+        routes.record({0x02, 0, 0, 0, 0, invented}, 3);
+    }
+    EXPECT_EQ(routes.size(), 2u);
+    EXPECT_EQ(routes.interfaceOf(first), 2);
 }
 
 } // namespace

@@ -265,6 +265,35 @@ private slots:
         QCOMPARE(ticksDuringShutdown, 0);
     }
 
+    // A host that answers with invented cameras fills the list, and the list stays full: the
+    // line below it says how many replies were left out, in the language shown. The next
+    // search empties the list and hides the line.
+    void aFullListSaysHowManyRepliesItLeftOut() {
+        form->GetDhcp_TimerTimer(); // the language
+        auto* line = form->findChild<QLabel*>(QStringLiteral("Label_List_Full"));
+        QVERIFY(line && line->isHidden());
+        net::ReplyBatch flood;
+        for (int number = 0; number < kMaxListedCameras + 7; ++number) {
+            test::DiscoveryReplyFields fields;
+            fields.mac = {0x02,
+                          0x66,
+                          0,
+                          static_cast<std::uint8_t>(number >> 16),
+                          static_cast<std::uint8_t>(number >> 8),
+                          static_cast<std::uint8_t>(number)};
+            const DiscoveryReply reply = decodeDiscoveryReply(test::discoveryReply(fields));
+            flood.push_back({*discoveredCameraOf(reply)});
+        }
+        form->takeReplies(std::move(flood));
+        QCOMPARE(form->ListBox_IPCAM().count(), kMaxListedCameras);
+        QVERIFY(line->isVisible());
+        QCOMPARE(line->text(),
+                 QStringLiteral("The list is full (16384 cameras). Replies not listed: 7"));
+        form->Image_Search_CameraClick();
+        QVERIFY(line->isHidden());
+        QCOMPARE(form->ListBox_IPCAM().count(), 0);
+    }
+
     // Camera names, models and network names come from anyone on the LAN: no label of any
     // window reads markup in its text. Pictures (the layout names them Image...) show none.
     void everyTextLabelShowsPlainText() {

@@ -186,6 +186,7 @@ private:
     void checkStateTexts(FitCheck& fit, const QString& section);
     void checkCards(FitCheck& fit, const QString& section);
     void checkMessages(FitCheck& fit, const QString& section);
+    void checkListFullLine(FitCheck& fit);
     QWidget* control(const char* name) const;
 };
 
@@ -246,6 +247,7 @@ void CaptionFitTest::everyTextFitsItsControl() {
     checkStateTexts(fit, section);
     checkCards(fit, section);
     checkMessages(fit, section);
+    checkListFullLine(fit);
     QVERIFY2(fit.misfits().isEmpty(), qPrintable(fit.misfits().join(QLatin1Char('\n'))));
 }
 
@@ -330,6 +332,19 @@ void CaptionFitTest::checkMessages(FitCheck& fit, const QString& section) {
         fit.check(fit.nameOf(*label) + QStringLiteral(" showing the completion"),
                   test::placementOf(*label));
     }
+}
+
+// The line of a full camera list, with a count of left-out replies far beyond any search's.
+void CaptionFitTest::checkListFullLine(FitCheck& fit) {
+    CameraList& list = form->cameraList();
+    list.countNotListed(999999999);
+    form->showListFullLine();
+    const auto* line = form->findChild<QLabel*>(QStringLiteral("Label_List_Full"));
+    QVERIFY(line && line->isVisible());
+    fit.check(fit.nameOf(*line) + QStringLiteral(" showing Main_List_Full"),
+              test::placementOf(*line));
+    list.removeAllRows();
+    form->showListFullLine();
 }
 
 void CaptionFitTest::measurementAgreesWithTheLabelsOwnPainting_data() {

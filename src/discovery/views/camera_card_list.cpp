@@ -2,6 +2,7 @@
 
 #include "discovery/card_geometry.h"
 #include "discovery/views/card_list_accessibility.h"
+#include "ui/plain_text.h"
 
 #include <QAccessible>
 #include <QContextMenuEvent>
@@ -61,7 +62,7 @@ CameraCardList::CameraCardList(const CameraList& list, QWidget* parent)
 
     emptyListNote_ = new QLabel(viewport());
     emptyListNote_->setObjectName(QStringLiteral("Label_NoCameraAnswered"));
-    emptyListNote_->setTextFormat(Qt::PlainText);
+    usePlainText(*emptyListNote_);
     emptyListNote_->setWordWrap(true);
     // Inside the viewport a label would take the list's text colour (black); this one is light.
     emptyListNote_->setForegroundRole(QPalette::WindowText);
@@ -442,11 +443,7 @@ bool CameraCardList::viewportEvent(QEvent* event) {
         QToolTip::hideText();
         event->ignore();
     } else {
-        // As a paragraph the tip wraps its long sentences instead of running off the screen;
-        // the text itself stays plain.
-        QToolTip::showText(help->globalPos(),
-                           QStringLiteral("<p>%1</p>").arg(warning.toHtmlEscaped()), viewport(),
-                           itemRect(index));
+        QToolTip::showText(help->globalPos(), plainToolTip(warning), viewport(), itemRect(index));
     }
     return true;
 }
