@@ -127,6 +127,37 @@ private slots:
         QVERIFY(!preview->viewing());
     }
 
+    void closingReturnsAtOnceWhileAPictureDecodesAndTheWorkerEndsOnItsOwn_data() {
+        QTest::addColumn<bool>("destroyBeforeTheDecodeEnds");
+        QTest::newRow("window closed") << false;
+        QTest::newRow("window destroyed") << true;
+    }
+
+    void closingReturnsAtOnceWhileAPictureDecodesAndTheWorkerEndsOnItsOwn() {
+        // A hostile picture keeps the decoder busy for as long as it likes, and nothing
+        // interrupts a decode: closing must not wait for it.
+        QFETCH(bool, destroyBeforeTheDecodeEnds);
+        script->pictures = {picture(kRed, kBlue)};
+        script->busyUntilReleased = true;
+        QSignalSpy shown(preview.get(), &TForm_Preview::pictureShown);
+        preview->show();
+        preview->Start_View();
+        QTRY_VERIFY(script->isBusy());
+        QElapsedTimer timer;
+        timer.start();
+        preview->close();
+        const qint64 closeMs = timer.elapsed();
+        QVERIFY2(closeMs < kStopBoundMs, qPrintable(QStringLiteral("%1 ms").arg(closeMs)));
+        QVERIFY(!preview->viewing());
+        if (destroyBeforeTheDecodeEnds) {
+            preview.reset();
+        }
+        script->release();
+        // The worker ends, shows nothing and is deleted with its stream.
+        QTRY_COMPARE(script->destroyedCount(), 1);
+        QCOMPARE(shown.count(), 0);
+    }
+
     void picturesAreShownStretchedAndBadOnesSkipped() {
         QSignalSpy shown(preview.get(), &TForm_Preview::pictureShown);
         script->pictures = {picture(kRed, kBlue),

@@ -87,13 +87,12 @@ void TForm_Preview::Start_View() {
 
 void TForm_Preview::Stop_View() {
     // Taken out first, so that nothing started or stopped from here on meets this worker.
-    const std::unique_ptr<TThdView> worker = std::move(worker_);
+    std::unique_ptr<TThdView> worker = std::move(worker_);
     if (!worker) {
         return;
     }
     // The stop also ends the worker's wait for this thread to show a picture.
-    worker->requestStop();
-    worker->wait();
+    TThdView::stop(std::move(worker), kStopWait);
 }
 
 void TForm_Preview::Show_Frame(const QImage& picture) {

@@ -26,6 +26,8 @@ class TForm_Preview : public QWidget {
 public:
     static constexpr QSize kClientSize{320, 240};
     static constexpr std::chrono::milliseconds kHandOverPause{1500};
+    // Closing the window returns within 100 ms whatever the worker is doing.
+    static constexpr std::chrono::milliseconds kStopWait{50};
 
     using PictureSourceFactory = std::function<std::unique_ptr<PictureSource>()>;
     // Where the stream is and the password that opens it; asked once per Start_View.
@@ -63,8 +65,9 @@ public:
 
     // Starts the worker on the stream target of this moment; nothing when one runs already.
     void Start_View();
-    // Stops the worker and returns when it has ended; a picture it was handing over is not
-    // shown. Returns at once without a worker.
+    // Stops the worker and returns when it has ended, or after kStopWait when it is still
+    // decoding a picture, which cannot be interrupted: it is then let go to end on its own.
+    // A picture it was handing over or decoding is not shown. Returns at once without a worker.
     void Stop_View();
     bool viewing() const { return worker_ != nullptr; }
 
