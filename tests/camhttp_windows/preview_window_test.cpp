@@ -274,11 +274,12 @@ private slots:
     void clicksPanAndTiltWithTheStreamsPasswordAtMostEvery600Ms() {
         std::mutex mutex;
         std::vector<PanTiltCall> calls;
-        preview->setPanTiltSender([&](const StreamTarget& target, std::string_view direction) {
-            const std::lock_guard lock(mutex);
-            calls.push_back({target, std::string(direction)});
-            return PanTiltResult{PanTiltOutcome::Accepted, 200};
-        });
+        preview->setPanTiltSender(
+            [&](const StreamTarget& target, AuthScheme, std::string_view direction) {
+                const std::lock_guard lock(mutex);
+                calls.push_back({target, std::string(direction)});
+                return PanTiltResult{PanTiltOutcome::Accepted, 200};
+            });
         std::chrono::milliseconds now{50000};
         preview->setClock([&] { return now; });
         script->silentOpening = true;
@@ -311,8 +312,38 @@ private slots:
         QCOMPARE(calls[0].target.password, kTarget.password);
     }
 
+    void panTiltAnswersNoWeakerThanTheStreamWasChallenged_data() {
+        QTest::addColumn<int>("scheme");
+        QTest::newRow("no challenge") << int(AuthScheme::None);
+        QTest::newRow("Basic") << int(AuthScheme::Basic);
+        QTest::newRow("Digest") << int(AuthScheme::Digest);
+    }
+
+    void panTiltAnswersNoWeakerThanTheStreamWasChallenged() {
+        QFETCH(int, scheme);
+        std::mutex mutex;
+        std::vector<AuthScheme> schemes;
+        preview->setPanTiltSender([&](const StreamTarget&, AuthScheme sent, std::string_view) {
+            const std::lock_guard lock(mutex);
+            schemes.push_back(sent);
+            return PanTiltResult{PanTiltOutcome::Accepted, 200};
+        });
+        std::chrono::milliseconds now{50000};
+        preview->setClock([&] { return now; });
+        script->challengeScheme = AuthScheme(scheme);
+        preview->Start_View();
+        QTRY_COMPARE(script->openCount(), 1);
+        preview->PaintBox_PreviewMouseDown({300, 20});
+        preview->Stop_View(); // the scheme stays with the camera after the stream stops
+        now += std::chrono::seconds(1);
+        preview->PaintBox_PreviewMouseDown({300, 20});
+        preview->waitForPanTilt();
+        const std::lock_guard lock(mutex);
+        QCOMPARE(schemes, std::vector<AuthScheme>(2, AuthScheme(scheme)));
+    }
+
     void refusedPanTiltIsLoggedWithoutAWindow() {
-        preview->setPanTiltSender([](const StreamTarget&, std::string_view) {
+        preview->setPanTiltSender([](const StreamTarget&, AuthScheme, std::string_view) {
             return PanTiltResult{PanTiltOutcome::Refused, 401};
         });
         script->silentOpening = true;
@@ -325,7 +356,7 @@ private slots:
 
     void clicksBeforeAnyStreamSendNothing() {
         int sent = 0;
-        preview->setPanTiltSender([&](const StreamTarget&, std::string_view) {
+        preview->setPanTiltSender([&](const StreamTarget&, AuthScheme, std::string_view) {
             ++sent;
             return PanTiltResult{PanTiltOutcome::Accepted, 200};
         });

@@ -24,6 +24,8 @@ struct PictureSourceScript {
     // How open() ends; with silentOpening it blocks until interrupted instead.
     StreamOpening opening = StreamOpening::Opened;
     bool silentOpening = false;
+    // The scheme every source reports its camera challenged with.
+    AuthScheme challengeScheme = AuthScheme::None;
     std::deque<std::vector<std::uint8_t>> pictures;
     Then then = Then::SilentUntilInterrupted;
     // With busyUntilReleased a read that has a picture ignores interruption until `released`,
@@ -122,6 +124,11 @@ public:
         const std::lock_guard lock(script_->mutex);
         interrupted_ = true;
         script_->changed.notify_all();
+    }
+
+    AuthScheme challengeScheme() const override {
+        const std::lock_guard lock(script_->mutex);
+        return script_->challengeScheme;
     }
 
 private:

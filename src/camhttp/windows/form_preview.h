@@ -32,8 +32,10 @@ public:
     using PictureSourceFactory = std::function<std::unique_ptr<PictureSource>()>;
     // Where the stream is and the password that opens it; asked once per Start_View.
     using StreamTargetSource = std::function<StreamTarget()>;
-    // Sends one pan/tilt command; blocks, and runs off the GUI thread.
-    using PanTiltSender = std::function<PanTiltResult(const StreamTarget&, std::string_view)>;
+    // Sends one pan/tilt command, answering no weaker than the scheme the stream challenged
+    // with; blocks, and runs off the GUI thread.
+    using PanTiltSender =
+        std::function<PanTiltResult(const StreamTarget&, AuthScheme, std::string_view)>;
     using MillisecondClock = std::function<std::chrono::milliseconds()>;
 
     explicit TForm_Preview(QWidget* parent = nullptr);
@@ -74,7 +76,8 @@ public:
     // Shows a finished picture, on the GUI thread.
     void Show_Frame(const QImage& picture);
 
-    // Pan/tilt for a mouse press at this point of the paint box.
+    // Pan/tilt for a mouse press at this point of the paint box, to the stream's camera with its
+    // password, answering no weaker than the scheme its stream challenged with.
     void PaintBox_PreviewMouseDown(QPoint position);
     // Waits until the pan/tilt commands sent so far have been answered (tests).
     void waitForPanTilt() { panTiltThread_.waitForDone(); }
@@ -97,6 +100,8 @@ private:
     std::chrono::milliseconds handOverPause_ = kHandOverPause;
     // The stream the worker opened last: pan/tilt goes to the same camera with its password.
     std::optional<StreamTarget> streamTarget_;
+    // The scheme that stream challenged with, kept when its worker stops.
+    AuthScheme streamScheme_ = AuthScheme::None;
     PanTiltDebounce debounce_;
     // One thread: the camera gets its moves in the order of the clicks.
     QThreadPool panTiltThread_;

@@ -51,6 +51,9 @@ public:
     // thread of the worker's receiver.
     static void stop(std::unique_ptr<TThdView> worker, std::chrono::milliseconds wait);
 
+    // The strongest scheme the camera's stream challenged with so far. Safe from any thread.
+    AuthScheme challengeScheme() const { return source_->challengeScheme(); }
+
 protected:
     void run() override;
 
