@@ -175,6 +175,24 @@ TEST_F(WebServer, PanTiltMovesTheViewWithinItsRange) {
               "refused: 400 unknown direction");
 }
 
+TEST_F(WebServer, PanTiltChallengesWithTheCamerasOwnSchemeAndTakesItsAnswer) {
+    for (const HttpAuth auth : {HttpAuth::Basic, HttpAuth::Digest}) {
+        SCOPED_TRACE(static_cast<int>(auth));
+        description.httpAuth = auth;
+        CameraState camera(description);
+        const std::string target = "/camera-cgi/com/ptz.cgi?move=down";
+        const HttpAnswer challenged = answer(finderRequest("POST", target), camera);
+        const HttpChallenge parsed = Parse_Challenge(challenged.response);
+        EXPECT_EQ(parsed.scheme, auth == HttpAuth::Digest ? AuthScheme::Digest : AuthScheme::Basic);
+        for (const std::string_view password : {"9999", "2580"}) {
+            const std::string line = authorizationLine("admin", password, "POST", target, parsed,
+                                                       parsed.scheme, fixedTicks);
+            answer(finderRequest("POST", target, line), camera);
+        }
+        EXPECT_EQ(camera.view().tilt(), 1); // moved once: with the right password
+    }
+}
+
 TEST_F(WebServer, EverythingElseGetsAnErrorAndTheConnectionCloses) {
     CameraState camera(description);
     const std::vector<std::pair<std::string, std::string>> cases{
