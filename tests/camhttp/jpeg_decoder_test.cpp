@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <cstring>
 #include <gtest/gtest.h>
 
@@ -16,7 +17,10 @@ constexpr test::Rgb kBlue{30, 30, 220};
 // The pixel's word 0xAARRGGBB.
 std::uint32_t pixelAt(const DecodedPicture& picture, int x, int y) {
     std::uint32_t word = 0;
-    std::memcpy(&word, picture.pixels.data() + y * picture.bytesPerLine() + x * 4, 4);
+    std::memcpy(&word,
+                picture.pixels.data() + static_cast<std::ptrdiff_t>(y) * picture.bytesPerLine() +
+                    static_cast<std::ptrdiff_t>(x) * 4,
+                4);
     return word;
 }
 
@@ -155,7 +159,8 @@ TEST(JpegDecoder, ScanCutShortStillGivesAPicture) {
     // Cameras that lose the end of a scan send what they have and the end marker; the decoder
     // fills the rest, and the picture is shown rather than dropped.
     const auto good = test::encodeJpeg(test::noisyScene(640, 480, 1));
-    std::vector<std::uint8_t> cut(good.begin(), good.begin() + good.size() * 2 / 3);
+    std::vector<std::uint8_t> cut(good.begin(),
+                                  good.begin() + static_cast<std::ptrdiff_t>(good.size() * 2 / 3));
     cut.insert(cut.end(), {0xFF, 0xD9});
     JpegDecoder decoder(320, 240);
     DecodedPicture decoded;

@@ -207,7 +207,7 @@ private slots:
         // The worker waits in the hand-over while the GUI thread stops it.
         const qint64 stopMs = timedStop();
         QVERIFY2(stopMs < kStopBoundMs, qPrintable(QStringLiteral("%1 ms").arg(stopMs)));
-        const int afterStop = shown.count();
+        const qsizetype afterStop = shown.count();
         QTest::qWait(50);
         QCOMPARE(shown.count(), afterStop);
     }

@@ -119,7 +119,7 @@ TEST_F(WebServer, DigestAnswersAreCheckedExactly) {
     description.httpAuth = HttpAuth::Digest;
     CameraState camera(description);
     HttpChallenge challenge{AuthScheme::Digest, "Vistrel camera", nonces.issue(), "auth"};
-    const auto attempt = [&](std::string_view user, std::string_view uri, HttpChallenge c) {
+    const auto attempt = [&](std::string_view user, std::string_view uri, const HttpChallenge& c) {
         const std::string line =
             authorizationLine(user, "2580", "GET", uri, c, AuthScheme::Digest, fixedTicks);
         return answer(finderRequest("GET", "/snapshot.cgi", line), camera).entry.verdict;
