@@ -1,5 +1,7 @@
 #include "hostile_camera.h"
 
+#include "jpeg_bombs.h"
+
 #include <algorithm>
 #include <arpa/inet.h>
 #include <cerrno>
@@ -18,7 +20,14 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-enum class Behaviour { Silent, DripHeader, EndlessHeader, DripPicture };
+enum class Behaviour {
+    Silent,
+    DripHeader,
+    EndlessHeader,
+    DripPicture,
+    ManyScanPictures,
+    OversizedPictures
+};
 
 constexpr auto kDripInterval = std::chrono::seconds(1);
 
@@ -28,8 +37,29 @@ const std::string kDrippedHeader =
 const std::string kPromptHeader =
     "HTTP/1.1 200 OK\r\nContent-Type: multipart/x-mixed-replace; boundary=drip\r\n\r\n"
     "--drip\r\nContent-Type: image/jpeg\r\nContent-Length: 100000\r\n\r\n";
+const std::string kStreamHeader =
+    "HTTP/1.1 200 OK\r\nContent-Type: multipart/x-mixed-replace; boundary=bomb\r\n\r\n";
 const std::string kEndlessHeaderStart = "HTTP/1.1 200 OK\r\n";
 const std::string kEndlessHeaderLine = "X-Filler: " + std::string(500, 'a') + "\r\n";
+
+// One part of a picture stream carrying this picture.
+std::string streamPart(const std::vector<std::uint8_t>& picture) {
+    return "--bomb\r\nContent-Type: image/jpeg\r\nContent-Length: " +
+           std::to_string(picture.size()) + "\r\n\r\n" +
+           std::string(picture.begin(), picture.end()) + "\r\n";
+}
+
+// The JPEG bombs, made once: without limits, each keeps a decoder busy for seconds to minutes
+// and the oversized one asks for hundreds of MiB of coefficients.
+const std::string& bombPart(Behaviour behaviour) {
+    static const std::string manyScans = streamPart(manyScanProgressivePicture(4096, 2000));
+    static const std::string oversized = streamPart(oversizedProgressivePicture(8192));
+    return behaviour == Behaviour::ManyScanPictures ? manyScans : oversized;
+}
+
+bool streamsBombs(Behaviour behaviour) {
+    return behaviour == Behaviour::ManyScanPictures || behaviour == Behaviour::OversizedPictures;
+}
 
 struct Client {
     int fd;
@@ -52,6 +82,15 @@ void sendSome(Client& client, const std::string& text, std::size_t count) {
 void act(Client& client, Clock::time_point now) {
     switch (client.behaviour) {
     case Behaviour::Silent:
+        return;
+    case Behaviour::ManyScanPictures:
+    case Behaviour::OversizedPictures:
+        if (!client.answered) {
+            client.answered = true;
+            send(client.fd, kStreamHeader.data(), kStreamHeader.size(),
+                 MSG_DONTWAIT | MSG_NOSIGNAL);
+        }
+        sendSome(client, bombPart(client.behaviour), bombPart(client.behaviour).size());
         return;
     case Behaviour::EndlessHeader:
         if (!client.answered) {
@@ -108,6 +147,9 @@ int listenOn(const char* address, std::uint16_t port) {
 
 HostileCamera::HostileCamera(const char* address, std::uint16_t port)
     : listener_(listenOn(address, port)), wake_(eventfd(0, EFD_CLOEXEC)) {
+    // Made before serving, so that no connection waits for the encoder.
+    bombPart(Behaviour::ManyScanPictures);
+    bombPart(Behaviour::OversizedPictures);
     if (listener_ >= 0 && wake_ >= 0) {
         thread_ = std::thread([this] { serve(); });
     }
@@ -131,7 +173,8 @@ void HostileCamera::serve() {
     for (;;) {
         std::vector<pollfd> waiting{{wake_, POLLIN, 0}, {listener_, POLLIN, 0}};
         for (const Client& client : clients) {
-            const bool flooding = client.behaviour == Behaviour::EndlessHeader;
+            const bool flooding =
+                client.behaviour == Behaviour::EndlessHeader || streamsBombs(client.behaviour);
             waiting.push_back({client.fd, short(POLLIN | (flooding ? POLLOUT : 0)), 0});
         }
         // Wakes for the next drip at the latest.

@@ -11,7 +11,7 @@ namespace vistrel::bench {
 // before its end: every repeat is decoded again over the whole picture.
 std::vector<std::uint8_t> manyScanProgressivePicture(int side, int repeats);
 
-// A grey progressive picture of side × side pixels: a progressive decoder keeps the
+// A progressive picture whose frame claims side × side pixels: a progressive decoder keeps the
 // coefficients of the whole frame until its last scan, however small it scales the picture.
 std::vector<std::uint8_t> oversizedProgressivePicture(int side);
 

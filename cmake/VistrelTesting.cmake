@@ -40,6 +40,8 @@ endfunction()
 # vistrel_add_fuzz_target(<name> SOURCE <file> LIBS <targets...> CORPUS <dir>)
 # With VISTREL_FUZZ the target is a libFuzzer program; otherwise it is a plain program
 # that replays every file of its corpus, registered as a test so the corpus runs under CTest.
+# Both fail for an input that takes longer than the time-out scripts/fuzz gives libFuzzer.
+set(VISTREL_FUZZ_TIMEOUT_SECONDS 10)
 function(vistrel_add_fuzz_target name)
     cmake_parse_arguments(ARG "" "SOURCE;CORPUS" "LIBS" ${ARGN})
     add_executable(${name} ${ARG_SOURCE})
@@ -49,7 +51,8 @@ function(vistrel_add_fuzz_target name)
         target_link_options(${name} PRIVATE -fsanitize=fuzzer)
     else()
         target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/fuzz/replay_main.cpp)
-        add_test(NAME ${name}.corpus COMMAND ${name} ${ARG_CORPUS})
+        add_test(NAME ${name}.corpus
+            COMMAND ${name} -timeout=${VISTREL_FUZZ_TIMEOUT_SECONDS} ${ARG_CORPUS})
         set_tests_properties(${name}.corpus PROPERTIES LABELS fuzz)
     endif()
 endfunction()

@@ -1,5 +1,7 @@
 #include "camhttp/jpeg_decoder.h"
 
+#include "camhttp/jpeg_layout.h"
+
 #include <bit>
 #include <turbojpeg.h>
 
@@ -43,7 +45,7 @@ JpegDecoder::~JpegDecoder() {
 }
 
 bool JpegDecoder::decode(Bytes jpeg, DecodedPicture& out) {
-    if (!handle_ || !hasJpegMarkers(jpeg)) {
+    if (!handle_ || !hasJpegMarkers(jpeg) || !withinDecodingLimits(readJpegLayout(jpeg))) {
         return false;
     }
     if (decodeWithHandle(jpeg, out)) {
@@ -71,9 +73,9 @@ bool JpegDecoder::decodeWithHandle(Bytes jpeg, DecodedPicture& out) {
     out.pixels.resize(static_cast<std::size_t>(out.bytesPerLine()) *
                       static_cast<std::size_t>(out.height));
     // Asked for exactly the scaled size, the decoder picks exactly this scale: any larger one
-    // would not fit.
+    // would not fit. The scan limit stands behind the count of scans made before.
     if (tjDecompress2(handle_, jpeg.data(), jpeg.size(), out.pixels.data(), out.width,
-                      out.bytesPerLine(), out.height, kNativeRgb32Format, 0) != 0) {
+                      out.bytesPerLine(), out.height, kNativeRgb32Format, TJFLAG_LIMITSCANS) != 0) {
         return tjGetErrorCode(handle_) == TJERR_WARNING;
     }
     return true;

@@ -54,7 +54,8 @@ public:
 
     // Decodes the picture at its covering scale into `out`, reusing out's pixel buffer. False,
     // with `out` unusable, for a picture without the JPEG markers, with an unreadable or
-    // oversized header, or one the decoder gives up on. Damage the decoder works around (a
+    // oversized header, past the limits of a progressive picture's size and scans, or one the
+    // decoder gives up on. Damage the decoder works around (a
     // scan cut short) still gives a picture.
     bool decode(Bytes jpeg, DecodedPicture& out);
 

@@ -38,24 +38,34 @@ bool isPanTiltDirection(std::string_view direction) {
 }
 
 PanTiltResult sendPanTilt(const StreamTarget& target, std::string_view direction,
-                          const HttpLimits& limits) {
+                          AuthScheme streamScheme, const HttpLimits& limits) {
     if (!isPanTiltDirection(direction)) {
         return {PanTiltOutcome::NotSent, 0};
     }
     const std::string path = std::string(kPanTiltPath) + "?move=" + std::string(direction);
     HttpRequest request{"POST", path, {}, true};
-    const std::string basic = cameraAuthorization(target, request, {}, AuthScheme::Basic);
+    const bool basicFirst = streamScheme == AuthScheme::Basic;
+    // The request views its Authorization line: these own it.
+    const std::string basic =
+        basicFirst ? cameraAuthorization(target, request, {}, AuthScheme::Basic) : std::string();
     request.authorizationLine = basic;
     HttpExchange answer = exchangeRequest(target, request, limits, nullptr);
-    if (answer.status == ExchangeStatus::Answered && answer.statusCode() == 401) {
-        const HttpChallenge challenge = Parse_Challenge(answer.header.text);
-        if (challenge.scheme == AuthScheme::Digest) {
-            const std::string digest =
-                cameraAuthorization(target, request, challenge, AuthScheme::Digest);
-            request.authorizationLine = digest;
-            answer = exchangeRequest(target, request, limits, nullptr);
-        }
+    if (answer.status != ExchangeStatus::Answered || answer.statusCode() != 401) {
+        return resultOf(answer);
     }
+    const HttpChallenge challenge = Parse_Challenge(answer.header.text);
+    // Basic sent already was refused; Basic to a camera that asked for Digest would give the
+    // password away to whoever answers in its place.
+    const bool answerable = challenge.scheme == AuthScheme::Digest ||
+                            (challenge.scheme == AuthScheme::Basic && !basicFirst &&
+                             streamScheme != AuthScheme::Digest);
+    if (!answerable) {
+        return resultOf(answer);
+    }
+    const std::string answerLine =
+        cameraAuthorization(target, request, challenge, challenge.scheme);
+    request.authorizationLine = answerLine;
+    answer = exchangeRequest(target, request, limits, nullptr);
     return resultOf(answer);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "camhttp/http_challenge.h"
 #include "camhttp/http_limits.h"
 #include "camhttp/picture_source.h"
 
@@ -30,11 +31,15 @@ struct PanTiltResult {
 bool isPanTiltDirection(std::string_view direction);
 
 // Asks the camera to move: "POST /camera-cgi/com/ptz.cgi?move=<direction>" with Host and
-// Content-Length: 0, as user "admin" with the target's password, in Basic as cameras expect;
-// a 401 with a Digest challenge is answered once with Digest on a new connection. Blocks for
-// at most the connect and receive time-outs, twice with the retry; call it off the GUI thread.
+// Content-Length: 0, as user "admin" with the target's password. `streamScheme` is the scheme
+// the camera's picture stream challenged with: a camera that asked for Basic gets Basic with the
+// first request, as such cameras expect; any other camera is asked without credentials first,
+// and a 401 is answered once, with Digest when it challenges for Digest and with Basic when it
+// challenges for Basic, but never with Basic to a camera whose stream asked for Digest. Blocks
+// for at most the connect and receive time-outs, twice with the retry; call it off the GUI
+// thread.
 PanTiltResult sendPanTilt(const StreamTarget& target, std::string_view direction,
-                          const HttpLimits& limits = {});
+                          AuthScheme streamScheme, const HttpLimits& limits = {});
 
 // One line for a log: "accepted (200)", "refused (401)", "no connection", ...
 std::string describePanTilt(const PanTiltResult& result);

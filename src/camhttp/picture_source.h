@@ -1,5 +1,7 @@
 #pragma once
 
+#include "camhttp/http_challenge.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -50,6 +52,10 @@ public:
     // Makes a blocked open() or readFrame() return Interrupted within 100 ms, and every later
     // call as well. Safe to call from any thread, also before or during open().
     virtual void interrupt() = 0;
+
+    // The strongest scheme the camera challenged with while opening, over every open of this
+    // source (None before any challenge); pan/tilt answers no weaker. Safe from any thread.
+    virtual AuthScheme challengeScheme() const = 0;
 };
 
 } // namespace vistrel

@@ -59,6 +59,10 @@ StreamOpening PictureStream::open(const StreamTarget& target) {
         // A 401 without a challenge is asked once more without an answer, as before.
         challenge = Parse_Challenge(answer.header.text);
         challenged = true;
+        // Digest is the stronger: once asked for, it is remembered.
+        if (challenge.scheme > challengeScheme_.load()) {
+            challengeScheme_.store(challenge.scheme);
+        }
     }
 }
 

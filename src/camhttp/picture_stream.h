@@ -5,6 +5,7 @@
 #include "camhttp/interruption.h"
 #include "camhttp/picture_source.h"
 
+#include <atomic>
 #include <memory>
 #include <string_view>
 
@@ -26,6 +27,7 @@ public:
     StreamOpening open(const StreamTarget& target) override;
     FrameStatus readFrame(std::vector<std::uint8_t>& picture) override;
     void interrupt() override;
+    AuthScheme challengeScheme() const override { return challengeScheme_.load(); }
 
     // The status code of the last answer to open(), 0 when none came.
     int lastStatusCode() const { return lastStatusCode_; }
@@ -35,6 +37,7 @@ private:
     Interruption interruption_;
     HttpExchange stream_;
     int lastStatusCode_ = 0;
+    std::atomic<AuthScheme> challengeScheme_{AuthScheme::None};
 };
 
 } // namespace vistrel

@@ -1,7 +1,10 @@
 #include "camhttp/jpeg_decoder.h"
+#include "camhttp/jpeg_layout.h"
 #include "support/jpeg_fixtures.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cstddef>
 #include <cstring>
 #include <gtest/gtest.h>
 
@@ -14,7 +17,10 @@ constexpr test::Rgb kBlue{30, 30, 220};
 // The pixel's word 0xAARRGGBB.
 std::uint32_t pixelAt(const DecodedPicture& picture, int x, int y) {
     std::uint32_t word = 0;
-    std::memcpy(&word, picture.pixels.data() + y * picture.bytesPerLine() + x * 4, 4);
+    std::memcpy(&word,
+                picture.pixels.data() + static_cast<std::ptrdiff_t>(y) * picture.bytesPerLine() +
+                    static_cast<std::ptrdiff_t>(x) * 4,
+                4);
     return word;
 }
 
@@ -153,13 +159,106 @@ TEST(JpegDecoder, ScanCutShortStillGivesAPicture) {
     // Cameras that lose the end of a scan send what they have and the end marker; the decoder
     // fills the rest, and the picture is shown rather than dropped.
     const auto good = test::encodeJpeg(test::noisyScene(640, 480, 1));
-    std::vector<std::uint8_t> cut(good.begin(), good.begin() + good.size() * 2 / 3);
+    std::vector<std::uint8_t> cut(good.begin(),
+                                  good.begin() + static_cast<std::ptrdiff_t>(good.size() * 2 / 3));
     cut.insert(cut.end(), {0xFF, 0xD9});
     JpegDecoder decoder(320, 240);
     DecodedPicture decoded;
     ASSERT_TRUE(decoder.decode(cut, decoded));
     EXPECT_EQ(decoded.width, 320);
     EXPECT_EQ(decoded.height, 240);
+}
+
+TEST(JpegLayout, ReadsFrameAndCountsScans) {
+    const auto baseline = test::encodeJpeg(test::twoHalves(640, 480, kRed, kBlue));
+    const auto progressive =
+        test::encodeJpeg(test::noisyScene(320, 240, 1), 85, TJFLAG_PROGRESSIVE);
+    struct Case {
+        const char* name;
+        std::vector<std::uint8_t> bytes;
+        JpegLayout layout;
+    };
+    const Case cases[]{
+        {"baseline", baseline, {true, false, 640, 480, 3, 1}},
+        {"progressive: ten scans for colour", progressive, {true, true, 320, 240, 3, 10}},
+        {"the last scan three times more",
+         test::withLastScanRepeated(progressive, 3),
+         {true, true, 320, 240, 3, 13}},
+        {"claims 8192 x 8192",
+         test::withClaimedSize(progressive, 8192, 8192),
+         {true, true, 8192, 8192, 3, 10}},
+        {"cut in the first scan",
+         std::vector<std::uint8_t>(progressive.begin(), progressive.begin() + 700),
+         {true, true, 320, 240, 3, 1}},
+        {"no start marker", std::vector<std::uint8_t>(baseline.begin() + 2, baseline.end()), {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const JpegLayout layout = readJpegLayout(c.bytes);
+        EXPECT_EQ(layout.hasFrame, c.layout.hasFrame);
+        EXPECT_EQ(layout.progressive, c.layout.progressive);
+        EXPECT_EQ(layout.width, c.layout.width);
+        EXPECT_EQ(layout.height, c.layout.height);
+        EXPECT_EQ(layout.components, c.layout.components);
+        EXPECT_EQ(layout.scans, c.layout.scans);
+    }
+}
+
+TEST(JpegLayout, LimitsBoundProgressiveSizeAndScans) {
+    struct Case {
+        JpegLayout layout;
+        bool within;
+    };
+    const Case cases[]{
+        {{true, false, 8192, 8192, 3, 1}, true}, // baseline pictures decode row by row
+        {{true, true, 1920, 1080, 3, 10}, true},
+        {{true, true, 4096, 4096, 3, 12}, true},
+        {{true, true, 4096, 4097, 3, 1}, false},
+        {{true, true, 8192, 8192, 1, 1}, false},
+        {{true, true, 4096, 4096, 3, 13}, false},
+        {{true, true, 64, 64, 3, kMaxScans}, true},
+        {{true, true, 64, 64, 3, kMaxScans + 1}, false},
+        {{true, false, 64, 64, 3, kMaxScans + 1}, false},
+    };
+    for (const Case& c : cases) {
+        const JpegLayout& l = c.layout;
+        SCOPED_TRACE(testing::Message()
+                     << (l.progressive ? "progressive " : "baseline ") << l.width << " x "
+                     << l.height << " x " << l.components << ", " << l.scans << " scans");
+        EXPECT_EQ(withinDecodingLimits(l), c.within);
+    }
+}
+
+TEST(JpegDecoder, HostileProgressivePicturesAreRefusedAtOnceAndTheDecoderGoesOn) {
+    // Each of these kept the decoder busy for seconds to minutes: every scan goes over every
+    // coefficient of the frame, whatever the scale of the decode.
+    const auto good =
+        test::encodeJpeg(test::twoHalves(640, 480, kRed, kBlue), 85, TJFLAG_PROGRESSIVE);
+    const auto small = test::encodeJpeg(test::noisyScene(320, 240, 2), 85, TJFLAG_PROGRESSIVE);
+    struct Case {
+        const char* name;
+        std::vector<std::uint8_t> bytes;
+    };
+    const Case cases[]{
+        {"the last scan 2000 times more", test::withLastScanRepeated(small, 2000)},
+        {"claims 8192 x 8192", test::withClaimedSize(small, 8192, 8192)},
+        {"claims one row more than 4096 x 4096", test::withClaimedSize(small, 4096, 4097)},
+        {"claims 4096 x 4096 with 200 scans more",
+         test::withClaimedSize(test::withLastScanRepeated(small, 200), 4096, 4096)},
+    };
+    JpegDecoder decoder(320, 240);
+    DecodedPicture decoded;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(hasJpegMarkers(c.bytes));
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_FALSE(decoder.decode(c.bytes, decoded));
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+        ASSERT_TRUE(decoder.decode(good, decoded)); // a camera's progressive picture decodes
+        EXPECT_EQ(decoded.width, 320);
+        EXPECT_TRUE(near(pixelAt(decoded, 2, 2), kRed));
+        EXPECT_TRUE(near(pixelAt(decoded, 317, 237), kBlue));
+    }
 }
 
 } // namespace

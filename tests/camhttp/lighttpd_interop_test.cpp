@@ -182,13 +182,17 @@ void expectStreamAndPanTilt(const std::string& method, const std::string& addres
             << "a picture of " << picture.size() << " bytes differs";
     }
 
-    const PanTiltResult moved = sendPanTilt({address, kPort, kPassword}, "upright");
+    EXPECT_EQ(stream.challengeScheme(),
+              method == "digest" ? AuthScheme::Digest : AuthScheme::Basic);
+    const PanTiltResult moved =
+        sendPanTilt({address, kPort, kPassword}, "upright", stream.challengeScheme());
     EXPECT_EQ(moved.outcome, PanTiltOutcome::Accepted) << describePanTilt(moved);
     EXPECT_EQ(server.moves(), "move=upright\n");
 
     PictureStream wrong;
     EXPECT_EQ(wrong.open({address, kPort, "not-it"}), StreamOpening::Refused);
-    const PanTiltResult refused = sendPanTilt({address, kPort, "not-it"}, "down");
+    const PanTiltResult refused =
+        sendPanTilt({address, kPort, "not-it"}, "down", wrong.challengeScheme());
     EXPECT_EQ(refused.outcome, PanTiltOutcome::Refused);
     EXPECT_EQ(refused.statusCode, 401);
 }

@@ -1,5 +1,6 @@
 // The pan/tilt request against scripted cameras over real sockets: what it sends, Basic first
-// and Digest when challenged for it, and each outcome. Runs inside the private network
+// only to a camera whose stream asked for Basic, the challenge answered otherwise, never Basic
+// to a camera that asked for Digest, and each outcome. Runs inside the private network
 // namespace of scripts/netns.
 
 #include "base/base64.h"
@@ -26,9 +27,10 @@ protected:
     void SetUp() override { VISTREL_REQUIRE_PRIVATE_NETWORK(); }
 };
 
-TEST_F(PanTiltRequest, PostsWithHostLengthAndBasicCredentials) {
+TEST_F(PanTiltRequest, PostsWithHostLengthAndBasicCredentialsToABasicCamera) {
     ScriptedHttpServer server({answer(kOk)});
-    const PanTiltResult result = sendPanTilt(targetOf(server, "garage42"), "upright");
+    const PanTiltResult result =
+        sendPanTilt(targetOf(server, "garage42"), "upright", AuthScheme::Basic);
     EXPECT_EQ(result.outcome, PanTiltOutcome::Accepted);
     EXPECT_EQ(result.statusCode, 200);
     ASSERT_EQ(server.requests().size(), 1u);
@@ -40,17 +42,68 @@ TEST_F(PanTiltRequest, PostsWithHostLengthAndBasicCredentials) {
 }
 
 TEST_F(PanTiltRequest, AnswersADigestChallengeWithDigest) {
-    ScriptedHttpServer server({answer(unauthorized(test::kDigestChallenge)), answer(kOk)});
-    const PanTiltResult result = sendPanTilt(targetOf(server), "downleft");
-    EXPECT_EQ(result.outcome, PanTiltOutcome::Accepted);
-    const auto requests = server.requests();
-    ASSERT_EQ(requests.size(), 2u);
-    EXPECT_NE(requests[1].find("\r\nAuthorization: Digest username=\"admin\", realm=\"Vistrel "
-                               "camera\", nonce=\"5c0ffee5\", "
-                               "uri=\"/camera-cgi/com/ptz.cgi?move=downleft\", qop=\"auth\""),
-              std::string::npos)
-        << requests[1];
-    EXPECT_NE(requests[1].find("\r\nContent-Length: 0\r\n\r\n"), std::string::npos);
+    // A Basic camera gets Basic first, as before; any other is asked without credentials.
+    const struct {
+        AuthScheme streamScheme;
+        const char* firstAuthorization;
+    } cases[] = {
+        {AuthScheme::Basic, "\r\nAuthorization: Basic "},
+        {AuthScheme::Digest, nullptr},
+        {AuthScheme::None, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.streamScheme));
+        ScriptedHttpServer server({answer(unauthorized(test::kDigestChallenge)), answer(kOk)});
+        const PanTiltResult result = sendPanTilt(targetOf(server), "downleft", c.streamScheme);
+        EXPECT_EQ(result.outcome, PanTiltOutcome::Accepted);
+        const auto requests = server.requests();
+        ASSERT_EQ(requests.size(), 2u);
+        EXPECT_EQ(requests[0].find("\r\nAuthorization: "),
+                  c.firstAuthorization ? requests[0].find(c.firstAuthorization) : std::string::npos)
+            << requests[0];
+        EXPECT_NE(requests[1].find("\r\nAuthorization: Digest username=\"admin\", realm=\"Vistrel "
+                                   "camera\", nonce=\"5c0ffee5\", "
+                                   "uri=\"/camera-cgi/com/ptz.cgi?move=downleft\", qop=\"auth\""),
+                  std::string::npos)
+            << requests[1];
+        EXPECT_NE(requests[1].find("\r\nContent-Length: 0\r\n\r\n"), std::string::npos);
+    }
+}
+
+TEST_F(PanTiltRequest, ThePasswordGoesAsBasicOnlyWhereNoDigestWasAsked) {
+    // Whoever answers a pan/tilt request in a Digest camera's place and challenges for Basic
+    // must not learn the password.
+    const struct {
+        const char* name;
+        AuthScheme streamScheme;
+        PanTiltOutcome outcome;
+        int connections;
+        bool basicSent;
+    } cases[] = {
+        {"Digest stream, Basic challenge: refused unanswered", AuthScheme::Digest,
+         PanTiltOutcome::Refused, 1, false},
+        {"no challenge on the stream: Basic answered", AuthScheme::None, PanTiltOutcome::Accepted,
+         2, true},
+        {"Basic stream: Basic first", AuthScheme::Basic, PanTiltOutcome::Accepted, 1, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Basic is refused once with a challenge, then (or at once with credentials) accepted.
+        ScriptedHttpServer server({[](test::ScriptedPeer& peer) {
+            const std::string request = peer.readRequest().value_or("");
+            peer.send(request.find("Authorization: Basic ") != std::string::npos
+                          ? kOk
+                          : unauthorized(test::kBasicChallenge));
+        }});
+        const PanTiltResult result = sendPanTilt(targetOf(server), "left", c.streamScheme);
+        EXPECT_EQ(result.outcome, c.outcome);
+        EXPECT_EQ(server.connections(), c.connections);
+        bool basicSent = false;
+        for (const std::string& request : server.requests()) {
+            basicSent = basicSent || request.find("Authorization: Basic ") != std::string::npos;
+        }
+        EXPECT_EQ(basicSent, c.basicSent);
+    }
 }
 
 TEST_F(PanTiltRequest, RefusalsAndFailuresAreReported) {
@@ -75,7 +128,7 @@ TEST_F(PanTiltRequest, RefusalsAndFailuresAreReported) {
         ScriptedHttpServer server({c.script});
         HttpLimits limits;
         limits.receiveTimeout = c.receiveTimeout;
-        const PanTiltResult result = sendPanTilt(targetOf(server), "up", limits);
+        const PanTiltResult result = sendPanTilt(targetOf(server), "up", AuthScheme::Basic, limits);
         EXPECT_EQ(result.outcome, c.outcome);
         EXPECT_EQ(result.statusCode, c.statusCode);
         EXPECT_EQ(server.connections(), c.connections);
@@ -86,10 +139,12 @@ TEST_F(PanTiltRequest, RefusalsAndFailuresAreReported) {
 TEST_F(PanTiltRequest, NothingIsSentForAnUnknownDirectionOrWithoutACamera) {
     ScriptedHttpServer server({answer(kOk)});
     for (const char* direction : {"", "middle", "up HTTP/1.1\r\nX: y", "Up"}) {
-        EXPECT_EQ(sendPanTilt(targetOf(server), direction).outcome, PanTiltOutcome::NotSent);
+        EXPECT_EQ(sendPanTilt(targetOf(server), direction, AuthScheme::Basic).outcome,
+                  PanTiltOutcome::NotSent);
     }
     EXPECT_EQ(server.connections(), 0);
-    EXPECT_EQ(sendPanTilt({"127.0.0.1", 1, "pw"}, "left").outcome, PanTiltOutcome::NoConnection);
+    EXPECT_EQ(sendPanTilt({"127.0.0.1", 1, "pw"}, "left", AuthScheme::Basic).outcome,
+              PanTiltOutcome::NoConnection);
 }
 
 } // namespace

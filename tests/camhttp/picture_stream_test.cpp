@@ -105,6 +105,21 @@ TEST_F(PictureStreamTest, AnswersADigestChallengeWithTheRightResponse) {
               md5Hex(ha1 + ":5c0ffee5:" + p("nc") + ":" + p("cnonce") + ":auth:" + ha2));
 }
 
+TEST_F(PictureStreamTest, RemembersTheStrongestSchemeItWasChallengedWith) {
+    // Pan/tilt answers no weaker than this: a camera that once asked for Digest keeps it.
+    const auto basic = answer(unauthorized(test::kBasicChallenge));
+    const auto digest = answer(unauthorized(test::kDigestChallenge));
+    const auto opened = answer(kStreamHeader);
+    ScriptedHttpServer server({opened, basic, opened, digest, opened, basic, opened});
+    PictureStream stream;
+    for (const AuthScheme expected :
+         {AuthScheme::None, AuthScheme::Basic, AuthScheme::Digest, AuthScheme::Digest}) {
+        SCOPED_TRACE(server.connections());
+        ASSERT_EQ(stream.open(targetOf(server)), StreamOpening::Opened);
+        EXPECT_EQ(stream.challengeScheme(), expected);
+    }
+}
+
 TEST_F(PictureStreamTest, RefusalsAndOtherAnswers) {
     std::string longHeader = "HTTP/1.1 200 OK\r\n";
     for (int i = 0; i < 20; ++i) {

@@ -127,6 +127,37 @@ private slots:
         QVERIFY(!preview->viewing());
     }
 
+    void closingReturnsAtOnceWhileAPictureDecodesAndTheWorkerEndsOnItsOwn_data() {
+        QTest::addColumn<bool>("destroyBeforeTheDecodeEnds");
+        QTest::newRow("window closed") << false;
+        QTest::newRow("window destroyed") << true;
+    }
+
+    void closingReturnsAtOnceWhileAPictureDecodesAndTheWorkerEndsOnItsOwn() {
+        // A hostile picture keeps the decoder busy for as long as it likes, and nothing
+        // interrupts a decode: closing must not wait for it.
+        QFETCH(bool, destroyBeforeTheDecodeEnds);
+        script->pictures = {picture(kRed, kBlue)};
+        script->busyUntilReleased = true;
+        QSignalSpy shown(preview.get(), &TForm_Preview::pictureShown);
+        preview->show();
+        preview->Start_View();
+        QTRY_VERIFY(script->isBusy());
+        QElapsedTimer timer;
+        timer.start();
+        preview->close();
+        const qint64 closeMs = timer.elapsed();
+        QVERIFY2(closeMs < kStopBoundMs, qPrintable(QStringLiteral("%1 ms").arg(closeMs)));
+        QVERIFY(!preview->viewing());
+        if (destroyBeforeTheDecodeEnds) {
+            preview.reset();
+        }
+        script->release();
+        // The worker ends, shows nothing and is deleted with its stream.
+        QTRY_COMPARE(script->destroyedCount(), 1);
+        QCOMPARE(shown.count(), 0);
+    }
+
     void picturesAreShownStretchedAndBadOnesSkipped() {
         QSignalSpy shown(preview.get(), &TForm_Preview::pictureShown);
         script->pictures = {picture(kRed, kBlue),
@@ -176,7 +207,7 @@ private slots:
         // The worker waits in the hand-over while the GUI thread stops it.
         const qint64 stopMs = timedStop();
         QVERIFY2(stopMs < kStopBoundMs, qPrintable(QStringLiteral("%1 ms").arg(stopMs)));
-        const int afterStop = shown.count();
+        const qsizetype afterStop = shown.count();
         QTest::qWait(50);
         QCOMPARE(shown.count(), afterStop);
     }
@@ -243,11 +274,12 @@ private slots:
     void clicksPanAndTiltWithTheStreamsPasswordAtMostEvery600Ms() {
         std::mutex mutex;
         std::vector<PanTiltCall> calls;
-        preview->setPanTiltSender([&](const StreamTarget& target, std::string_view direction) {
-            const std::lock_guard lock(mutex);
-            calls.push_back({target, std::string(direction)});
-            return PanTiltResult{PanTiltOutcome::Accepted, 200};
-        });
+        preview->setPanTiltSender(
+            [&](const StreamTarget& target, AuthScheme, std::string_view direction) {
+                const std::lock_guard lock(mutex);
+                calls.push_back({target, std::string(direction)});
+                return PanTiltResult{PanTiltOutcome::Accepted, 200};
+            });
         std::chrono::milliseconds now{50000};
         preview->setClock([&] { return now; });
         script->silentOpening = true;
@@ -280,8 +312,38 @@ private slots:
         QCOMPARE(calls[0].target.password, kTarget.password);
     }
 
+    void panTiltAnswersNoWeakerThanTheStreamWasChallenged_data() {
+        QTest::addColumn<int>("scheme");
+        QTest::newRow("no challenge") << int(AuthScheme::None);
+        QTest::newRow("Basic") << int(AuthScheme::Basic);
+        QTest::newRow("Digest") << int(AuthScheme::Digest);
+    }
+
+    void panTiltAnswersNoWeakerThanTheStreamWasChallenged() {
+        QFETCH(int, scheme);
+        std::mutex mutex;
+        std::vector<AuthScheme> schemes;
+        preview->setPanTiltSender([&](const StreamTarget&, AuthScheme sent, std::string_view) {
+            const std::lock_guard lock(mutex);
+            schemes.push_back(sent);
+            return PanTiltResult{PanTiltOutcome::Accepted, 200};
+        });
+        std::chrono::milliseconds now{50000};
+        preview->setClock([&] { return now; });
+        script->challengeScheme = AuthScheme(scheme);
+        preview->Start_View();
+        QTRY_COMPARE(script->openCount(), 1);
+        preview->PaintBox_PreviewMouseDown({300, 20});
+        preview->Stop_View(); // the scheme stays with the camera after the stream stops
+        now += std::chrono::seconds(1);
+        preview->PaintBox_PreviewMouseDown({300, 20});
+        preview->waitForPanTilt();
+        const std::lock_guard lock(mutex);
+        QCOMPARE(schemes, std::vector<AuthScheme>(2, AuthScheme(scheme)));
+    }
+
     void refusedPanTiltIsLoggedWithoutAWindow() {
-        preview->setPanTiltSender([](const StreamTarget&, std::string_view) {
+        preview->setPanTiltSender([](const StreamTarget&, AuthScheme, std::string_view) {
             return PanTiltResult{PanTiltOutcome::Refused, 401};
         });
         script->silentOpening = true;
@@ -294,7 +356,7 @@ private slots:
 
     void clicksBeforeAnyStreamSendNothing() {
         int sent = 0;
-        preview->setPanTiltSender([&](const StreamTarget&, std::string_view) {
+        preview->setPanTiltSender([&](const StreamTarget&, AuthScheme, std::string_view) {
             ++sent;
             return PanTiltResult{PanTiltOutcome::Accepted, 200};
         });

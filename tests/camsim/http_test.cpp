@@ -119,7 +119,7 @@ TEST_F(WebServer, DigestAnswersAreCheckedExactly) {
     description.httpAuth = HttpAuth::Digest;
     CameraState camera(description);
     HttpChallenge challenge{AuthScheme::Digest, "Vistrel camera", nonces.issue(), "auth"};
-    const auto attempt = [&](std::string_view user, std::string_view uri, HttpChallenge c) {
+    const auto attempt = [&](std::string_view user, std::string_view uri, const HttpChallenge& c) {
         const std::string line =
             authorizationLine(user, "2580", "GET", uri, c, AuthScheme::Digest, fixedTicks);
         return answer(finderRequest("GET", "/snapshot.cgi", line), camera).entry.verdict;
@@ -173,6 +173,24 @@ TEST_F(WebServer, PanTiltMovesTheViewWithinItsRange) {
     EXPECT_EQ(answer(finderRequest("POST", "/camera-cgi/com/ptz.cgi?move=sideways", basic), camera)
                   .entry.verdict,
               "refused: 400 unknown direction");
+}
+
+TEST_F(WebServer, PanTiltChallengesWithTheCamerasOwnSchemeAndTakesItsAnswer) {
+    for (const HttpAuth auth : {HttpAuth::Basic, HttpAuth::Digest}) {
+        SCOPED_TRACE(static_cast<int>(auth));
+        description.httpAuth = auth;
+        CameraState camera(description);
+        const std::string target = "/camera-cgi/com/ptz.cgi?move=down";
+        const HttpAnswer challenged = answer(finderRequest("POST", target), camera);
+        const HttpChallenge parsed = Parse_Challenge(challenged.response);
+        EXPECT_EQ(parsed.scheme, auth == HttpAuth::Digest ? AuthScheme::Digest : AuthScheme::Basic);
+        for (const std::string_view password : {"9999", "2580"}) {
+            const std::string line = authorizationLine("admin", password, "POST", target, parsed,
+                                                       parsed.scheme, fixedTicks);
+            answer(finderRequest("POST", target, line), camera);
+        }
+        EXPECT_EQ(camera.view().tilt(), 1); // moved once: with the right password
+    }
 }
 
 TEST_F(WebServer, EverythingElseGetsAnErrorAndTheConnectionCloses) {

@@ -31,6 +31,7 @@ public:
         return FrameStatus::Interrupted;
     }
     void interrupt() override { interrupted_.store(true); }
+    AuthScheme challengeScheme() const override { return AuthScheme::None; }
 
 private:
     std::atomic<bool> interrupted_{false};

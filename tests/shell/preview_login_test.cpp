@@ -100,18 +100,21 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("mac");
         QTest::addColumn<QString>("password");
+        // The scheme the click's move carries: a Digest camera never gets Basic.
+        QTest::addColumn<QString>("scheme");
         QTest::newRow("Basic camera")
             << QStringLiteral("Garage") << QStringLiteral("02:56:49:00:00:04")
-            << QStringLiteral("garage42");
+            << QStringLiteral("garage42") << QStringLiteral("Basic");
         QTest::newRow("Digest camera")
             << QStringLiteral("Living room") << QStringLiteral("02:56:49:00:00:03")
-            << QStringLiteral("Lounge-7");
+            << QStringLiteral("Lounge-7") << QStringLiteral("Digest");
     }
 
     void rightPasswordOpensMovingPicturesAndAClickPansTheCamera() {
         QFETCH(QString, name);
         QFETCH(QString, mac);
         QFETCH(QString, password);
+        QFETCH(QString, scheme);
         selectCamera(name.toStdString(), mac.toStdString());
         TForm_Preview& preview = form->previewWindow();
         QSignalSpy shown(&preview, &TForm_Preview::pictureShown);
@@ -131,12 +134,22 @@ private slots:
 
         QTest::mouseClick(preview.paintBox(), Qt::LeftButton, {}, QPoint(300, 20));
         preview.waitForPanTilt();
-        const QJsonObject move =
-            cameras->lastLogLineOf(QStringLiteral("POST /camera-cgi/com/ptz.cgi"));
+        const QString panTilt = QStringLiteral("POST /camera-cgi/com/ptz.cgi");
+        const QJsonObject move = cameras->lastLogLineOf(panTilt);
         const QJsonObject fields = move.value(QStringLiteral("fields")).toObject();
         QCOMPARE(move.value(QStringLiteral("camera")).toString(), mac);
         QCOMPARE(fields.value(QStringLiteral("move")).toString(), QStringLiteral("upright"));
-        QCOMPARE(fields.value(QStringLiteral("authorization")).toString(), QStringLiteral("Basic"));
+        QCOMPARE(fields.value(QStringLiteral("authorization")).toString(), scheme);
+        for (const QJsonObject& line : cameras->logLines()) {
+            if (line.value(QStringLiteral("command")).toString().startsWith(panTilt) &&
+                line.value(QStringLiteral("camera")).toString() == mac) {
+                const QString sent = line.value(QStringLiteral("fields"))
+                                         .toObject()
+                                         .value(QStringLiteral("authorization"))
+                                         .toString();
+                QVERIFY2(sent.isEmpty() || sent == scheme, qPrintable(sent));
+            }
+        }
         QVERIFY(
             move.value(QStringLiteral("verdict")).toString().startsWith(QLatin1String("applied")));
         QVERIFY(timedStop(preview) < 500);

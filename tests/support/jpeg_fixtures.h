@@ -3,7 +3,9 @@
 // (4:2:0 chroma subsampling).
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <string>
 #include <turbojpeg.h>
 #include <vector>
 
@@ -22,13 +24,15 @@ struct RgbPicture {
     std::vector<std::uint8_t> bytes;
 };
 
-inline std::vector<std::uint8_t> encodeJpeg(const RgbPicture& picture, int quality = 85) {
+// `flags`: TurboJPEG's, such as TJFLAG_PROGRESSIVE.
+inline std::vector<std::uint8_t> encodeJpeg(const RgbPicture& picture, int quality = 85,
+                                            int flags = 0) {
     tjhandle handle = tjInitCompress();
     unsigned char* jpeg = nullptr;
     unsigned long size = 0;
     std::vector<std::uint8_t> encoded;
     if (tjCompress2(handle, picture.bytes.data(), picture.width, picture.width * 3, picture.height,
-                    TJPF_RGB, &jpeg, &size, TJSAMP_420, quality, 0) == 0) {
+                    TJPF_RGB, &jpeg, &size, TJSAMP_420, quality, flags) == 0) {
         encoded.assign(jpeg, jpeg + size);
     }
     tjFree(jpeg);
@@ -74,6 +78,51 @@ inline RgbPicture noisyScene(int width, int height, unsigned variant) {
         }
     }
     return picture;
+}
+
+// The offset of the last marker `marker` (0xDA: start of scan) in an encoded picture, or npos.
+inline std::size_t findLastMarker(const std::vector<std::uint8_t>& jpeg, std::uint8_t marker) {
+    std::size_t found = std::string::npos;
+    for (std::size_t i = 0; i + 1 < jpeg.size(); ++i) {
+        if (jpeg[i] == 0xFF && jpeg[i + 1] == marker) {
+            found = i;
+        }
+    }
+    return found;
+}
+
+// A hostile picture: the last scan of a progressive picture, from its marker to the end
+// marker, repeated `times` more times. The decoder goes over all coefficients once per scan.
+inline std::vector<std::uint8_t> withLastScanRepeated(const std::vector<std::uint8_t>& jpeg,
+                                                      int times) {
+    const std::size_t scan = findLastMarker(jpeg, 0xDA);
+    if (scan == std::string::npos || jpeg.size() < 2) {
+        return jpeg;
+    }
+    const std::vector<std::uint8_t> last(jpeg.begin() + static_cast<std::ptrdiff_t>(scan),
+                                         jpeg.end() - 2);
+    std::vector<std::uint8_t> repeated(jpeg.begin(), jpeg.end() - 2);
+    for (int i = 0; i < times; ++i) {
+        repeated.insert(repeated.end(), last.begin(), last.end());
+    }
+    repeated.insert(repeated.end(), {0xFF, 0xD9});
+    return repeated;
+}
+
+// A hostile picture: a frame header that claims `width` × `height`, with the scans of the
+// small picture it was encoded as.
+inline std::vector<std::uint8_t> withClaimedSize(std::vector<std::uint8_t> jpeg, int width,
+                                                 int height) {
+    for (std::size_t i = 0; i + 8 < jpeg.size(); ++i) {
+        if (jpeg[i] == 0xFF && (jpeg[i + 1] == 0xC0 || jpeg[i + 1] == 0xC2)) {
+            jpeg[i + 5] = static_cast<std::uint8_t>(height >> 8);
+            jpeg[i + 6] = static_cast<std::uint8_t>(height);
+            jpeg[i + 7] = static_cast<std::uint8_t>(width >> 8);
+            jpeg[i + 8] = static_cast<std::uint8_t>(width);
+            break;
+        }
+    }
+    return jpeg;
 }
 
 } // namespace vistrel::test

@@ -1,11 +1,13 @@
 #pragma once
 // A picture source that plays a script instead of a camera: how opening ends, the pictures it
 // hands out, and what follows them (silence until interrupted, a close, or the same picture
-// again as fast as the reader takes it). The script is shared by every source a factory makes,
-// and counts what the worker did with them.
+// again as fast as the reader takes it). A read may also hold on to its picture, deaf to
+// interruption, as a decode does, until released. The script is shared by every source a factory
+// makes, and counts what the worker did with them.
 
 #include "camhttp/picture_source.h"
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <memory>
@@ -22,13 +24,36 @@ struct PictureSourceScript {
     // How open() ends; with silentOpening it blocks until interrupted instead.
     StreamOpening opening = StreamOpening::Opened;
     bool silentOpening = false;
+    // The scheme every source reports its camera challenged with.
+    AuthScheme challengeScheme = AuthScheme::None;
     std::deque<std::vector<std::uint8_t>> pictures;
     Then then = Then::SilentUntilInterrupted;
+    // With busyUntilReleased a read that has a picture ignores interruption until `released`,
+    // or for at most kBusyLimit, so that a worker that is waited for still ends.
+    static constexpr std::chrono::seconds kBusyLimit{3};
+    bool busyUntilReleased = false;
+    bool released = false;
+    bool busy = false;
     std::vector<std::uint8_t> lastPicture;
     // What the worker did.
     int opens = 0;
     int picturesRead = 0;
     StreamTarget lastTarget;
+    int sourcesDestroyed = 0;
+
+    bool isBusy() {
+        const std::lock_guard lock(mutex);
+        return busy;
+    }
+    int destroyedCount() {
+        const std::lock_guard lock(mutex);
+        return sourcesDestroyed;
+    }
+    void release() {
+        const std::lock_guard lock(mutex);
+        released = true;
+        changed.notify_all();
+    }
 
     int openCount() {
         const std::lock_guard lock(mutex);
@@ -45,6 +70,12 @@ class ScriptedPictureSource final : public PictureSource {
 public:
     explicit ScriptedPictureSource(std::shared_ptr<PictureSourceScript> script)
         : script_(std::move(script)) {}
+    ~ScriptedPictureSource() override {
+        const std::lock_guard lock(script_->mutex);
+        ++script_->sourcesDestroyed;
+    }
+    ScriptedPictureSource(const ScriptedPictureSource&) = delete;
+    ScriptedPictureSource& operator=(const ScriptedPictureSource&) = delete;
 
     StreamOpening open(const StreamTarget& target) override {
         std::unique_lock lock(script_->mutex);
@@ -67,6 +98,12 @@ public:
                 script_->pictures.pop_front();
                 script_->lastPicture = picture;
                 ++script_->picturesRead;
+                if (script_->busyUntilReleased) {
+                    script_->busy = true;
+                    script_->changed.wait_for(lock, PictureSourceScript::kBusyLimit,
+                                              [this] { return script_->released; });
+                    script_->busy = false;
+                }
                 return FrameStatus::Picture;
             }
             switch (script_->then) {
@@ -87,6 +124,11 @@ public:
         const std::lock_guard lock(script_->mutex);
         interrupted_ = true;
         script_->changed.notify_all();
+    }
+
+    AuthScheme challengeScheme() const override {
+        const std::lock_guard lock(script_->mutex);
+        return script_->challengeScheme;
     }
 
 private:

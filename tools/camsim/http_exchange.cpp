@@ -56,12 +56,14 @@ HttpAnswer answerSnapshot(const HttpRequest& request, CameraState& camera, Nonce
     return {true, pictureStreamHeader(), std::move(entry)};
 }
 
-// The pan/tilt request carries Basic credentials whatever the picture stream asks for.
+// The pan/tilt request takes Basic credentials whatever the picture stream asks for, as clients
+// that send Basic first expect, and also the camera's own scheme; a request without either is
+// challenged with the camera's own scheme.
 HttpAnswer answerPanTilt(const HttpRequest& request, CameraState& camera, NonceBook& nonces,
                          LogEntry entry) {
-    const HttpAuth auth =
-        camera.description().httpAuth == HttpAuth::None ? HttpAuth::None : HttpAuth::Basic;
-    if (std::string why = authRefusal(request, camera, nonces, auth); !why.empty()) {
+    const HttpAuth auth = camera.description().httpAuth;
+    if (std::string why = authRefusal(request, camera, nonces, auth);
+        !why.empty() && !authRefusal(request, camera, nonces, HttpAuth::Basic).empty()) {
         return challenge(std::move(entry), camera, nonces, auth, why);
     }
     const std::string_view direction = queryValue(request.query(), "move");

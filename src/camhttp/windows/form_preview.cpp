@@ -30,8 +30,8 @@ TForm_Preview::TForm_Preview(QWidget* parent)
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       PaintBox_Preview(new PreviewPaintBox(this)),
       factory_([] { return std::make_unique<PictureStream>(); }),
-      panTilt_([](const StreamTarget& target, std::string_view direction) {
-          return sendPanTilt(target, direction);
+      panTilt_([](const StreamTarget& target, AuthScheme scheme, std::string_view direction) {
+          return sendPanTilt(target, direction, scheme);
       }),
       clock_(steadyMilliseconds) {
     setObjectName(QStringLiteral("Form_Preview"));
@@ -79,6 +79,7 @@ void TForm_Preview::Start_View() {
         return;
     }
     streamTarget_ = targetSource_();
+    streamScheme_ = AuthScheme::None;
     TThdView::Settings settings{*streamTarget_, PaintBox_Preview->size(), reopenPause_};
     worker_ = std::make_unique<TThdView>(factory_(), std::move(settings), this,
                                          [this](const QImage& picture) { Show_Frame(picture); });
@@ -87,13 +88,13 @@ void TForm_Preview::Start_View() {
 
 void TForm_Preview::Stop_View() {
     // Taken out first, so that nothing started or stopped from here on meets this worker.
-    const std::unique_ptr<TThdView> worker = std::move(worker_);
+    std::unique_ptr<TThdView> worker = std::move(worker_);
     if (!worker) {
         return;
     }
+    streamScheme_ = worker->challengeScheme();
     // The stop also ends the worker's wait for this thread to show a picture.
-    worker->requestStop();
-    worker->wait();
+    TThdView::stop(std::move(worker), kStopWait);
 }
 
 void TForm_Preview::Show_Frame(const QImage& picture) {
@@ -111,8 +112,9 @@ void TForm_Preview::PaintBox_PreviewMouseDown(QPoint position) {
         return;
     }
     // The camera may take seconds to answer, or never: the request waits on a thread of its own.
-    panTiltThread_.start([send = panTilt_, target = *streamTarget_, direction] {
-        const PanTiltResult result = send(target, direction);
+    const AuthScheme scheme = worker_ ? worker_->challengeScheme() : streamScheme_;
+    panTiltThread_.start([send = panTilt_, target = *streamTarget_, scheme, direction] {
+        const PanTiltResult result = send(target, scheme, direction);
         if (result.outcome != PanTiltOutcome::Accepted) {
             qWarning("pan/tilt \"%s\" to %s:%u: %s", direction.c_str(), target.host.c_str(),
                      unsigned{target.port}, describePanTilt(result).c_str());

@@ -26,12 +26,16 @@ class TForm_Preview : public QWidget {
 public:
     static constexpr QSize kClientSize{320, 240};
     static constexpr std::chrono::milliseconds kHandOverPause{1500};
+    // Closing the window returns within 100 ms whatever the worker is doing.
+    static constexpr std::chrono::milliseconds kStopWait{50};
 
     using PictureSourceFactory = std::function<std::unique_ptr<PictureSource>()>;
     // Where the stream is and the password that opens it; asked once per Start_View.
     using StreamTargetSource = std::function<StreamTarget()>;
-    // Sends one pan/tilt command; blocks, and runs off the GUI thread.
-    using PanTiltSender = std::function<PanTiltResult(const StreamTarget&, std::string_view)>;
+    // Sends one pan/tilt command, answering no weaker than the scheme the stream challenged
+    // with; blocks, and runs off the GUI thread.
+    using PanTiltSender =
+        std::function<PanTiltResult(const StreamTarget&, AuthScheme, std::string_view)>;
     using MillisecondClock = std::function<std::chrono::milliseconds()>;
 
     explicit TForm_Preview(QWidget* parent = nullptr);
@@ -63,15 +67,17 @@ public:
 
     // Starts the worker on the stream target of this moment; nothing when one runs already.
     void Start_View();
-    // Stops the worker and returns when it has ended; a picture it was handing over is not
-    // shown. Returns at once without a worker.
+    // Stops the worker and returns when it has ended, or after kStopWait when it is still
+    // decoding a picture, which cannot be interrupted: it is then let go to end on its own.
+    // A picture it was handing over or decoding is not shown. Returns at once without a worker.
     void Stop_View();
     bool viewing() const { return worker_ != nullptr; }
 
     // Shows a finished picture, on the GUI thread.
     void Show_Frame(const QImage& picture);
 
-    // Pan/tilt for a mouse press at this point of the paint box.
+    // Pan/tilt for a mouse press at this point of the paint box, to the stream's camera with its
+    // password, answering no weaker than the scheme its stream challenged with.
     void PaintBox_PreviewMouseDown(QPoint position);
     // Waits until the pan/tilt commands sent so far have been answered (tests).
     void waitForPanTilt() { panTiltThread_.waitForDone(); }
@@ -94,6 +100,8 @@ private:
     std::chrono::milliseconds handOverPause_ = kHandOverPause;
     // The stream the worker opened last: pan/tilt goes to the same camera with its password.
     std::optional<StreamTarget> streamTarget_;
+    // The scheme that stream challenged with, kept when its worker stops.
+    AuthScheme streamScheme_ = AuthScheme::None;
     PanTiltDebounce debounce_;
     // One thread: the camera gets its moves in the order of the clicks.
     QThreadPool panTiltThread_;

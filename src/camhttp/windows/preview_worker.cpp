@@ -73,6 +73,20 @@ void TThdView::requestStop() {
     shared_->wake.notify_all();
 }
 
+void TThdView::stop(std::unique_ptr<TThdView> worker, std::chrono::milliseconds wait) {
+    worker->requestStop();
+    if (worker->wait(QDeadlineTimer(wait))) {
+        return;
+    }
+    TThdView* const busy = worker.release();
+    connect(busy, &QThread::finished, busy, &QObject::deleteLater);
+    // It may have ended before the connection was made, and then no deletion was queued; one
+    // that was is dropped with the worker.
+    if (busy->isFinished()) {
+        delete busy;
+    }
+}
+
 bool TThdView::stopRequested() const {
     const std::lock_guard lock(shared_->mutex);
     return shared_->stop;
@@ -130,7 +144,12 @@ TThdView::StreamEnd TThdView::readStream() {
 
 bool TThdView::handOver(const QImage& picture) {
     const std::uint64_t number = ++handedOver_;
-    // The call holds the shared part and a copy of the handler, never the worker itself.
+    std::unique_lock lock(shared_->mutex);
+    // Posted under the lock, and only before a stop: a worker that was let go may outlive its
+    // receiver. The call holds the shared part and a copy of the handler, never the worker.
+    if (shared_->stop) {
+        return false;
+    }
     QMetaObject::invokeMethod(
         receiver_,
         [shared = shared_, show = showPicture_, picture, number] {
@@ -146,7 +165,6 @@ bool TThdView::handOver(const QImage& picture) {
             shared->wake.notify_all();
         },
         Qt::QueuedConnection);
-    std::unique_lock lock(shared_->mutex);
     shared_->wake.wait(lock, [this, number] { return shared_->stop || shared_->shown >= number; });
     return !shared_->stop;
 }

@@ -3,7 +3,8 @@
 // picture after another, decodes and stretches each to the box, and hands it to the GUI
 // thread, waiting until it is shown, so that it never runs ahead of the painting. A stream
 // that closes or fails is opened again after a pause; a refused password is not tried again.
-// A stop ends every wait at once, also the wait for a GUI thread that never comes back.
+// A stop ends every wait at once, also the wait for a GUI thread that never comes back; a
+// decode cannot be interrupted, so a worker that is decoding is let go and ends on its own.
 
 #include "camhttp/picture_source.h"
 
@@ -41,8 +42,17 @@ public:
     ~TThdView() override;
 
     // Asks the worker to end: a blocked open or read returns at once, and so does a pause.
-    // Safe from any thread.
+    // Safe from any thread. Once it returns, nothing more is handed to the receiver.
     void requestStop();
+
+    // Stops the worker and waits up to `wait` for its thread to end. A worker still busy then
+    // (in a decode, which cannot be interrupted) is let go: it deletes itself, on the thread
+    // that called this, once its thread has ended, and shows nothing more. Call it on the
+    // thread of the worker's receiver.
+    static void stop(std::unique_ptr<TThdView> worker, std::chrono::milliseconds wait);
+
+    // The strongest scheme the camera's stream challenged with so far. Safe from any thread.
+    AuthScheme challengeScheme() const { return source_->challengeScheme(); }
 
 protected:
     void run() override;
