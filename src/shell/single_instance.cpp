@@ -1,5 +1,7 @@
 #include "shell/single_instance.h"
 
+#include "shell/instance_request.h"
+
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -12,7 +14,6 @@ namespace vistrel {
 namespace {
 
 constexpr int kRetryMs = 100;
-const QByteArray kShowRequest = QByteArrayLiteral("show\n");
 
 // One name per user and title, safe as a file and socket name.
 QString instanceKey(const QString& title) {
@@ -62,7 +63,7 @@ bool SingleInstance::askPrimaryToShow() {
     do {
         socket.connectToServer(serverName_);
         if (socket.waitForConnected(kRetryMs)) {
-            socket.write(kShowRequest);
+            socket.write(kShowRequest.data(), static_cast<qint64>(kShowRequest.size()));
             return socket.waitForBytesWritten(static_cast<int>(answerTimeout_.count()));
         }
         QThread::msleep(kRetryMs); // the first instance holds its lock a moment before it listens
@@ -73,7 +74,9 @@ bool SingleInstance::askPrimaryToShow() {
 void SingleInstance::acceptConnection() {
     while (QLocalSocket* socket = server_.nextPendingConnection()) {
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-            if (socket->readAll().contains(kShowRequest)) {
+            const QByteArray received = socket->readAll();
+            if (asksToShow(std::string_view(received.constData(),
+                                            static_cast<std::size_t>(received.size())))) {
                 emit showRequested();
             }
             socket->disconnectFromServer();
