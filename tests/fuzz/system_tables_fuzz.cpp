@@ -1,7 +1,8 @@
 // Feeds arbitrary bytes to the readers of --diagnose that take the system's own files: the
-// first byte chooses /proc/net/route, /proc/net/arp, /proc/net/udp, a descriptor's link, the
-// container markers of process 1 or an interface's sysfs files; the rest is the text. Aborts
-// when a reader hands on what the text cannot hold.
+// first byte chooses, by its remainder by 6, /proc/net/route, /proc/net/arp, /proc/net/udp, a
+// descriptor's link, the container markers of process 1 or an interface's sysfs files, and its
+// two high bits the flags of the last two (which marker files exist, which sysfs entries); the
+// rest is the text. Aborts when a reader hands on what the text cannot hold.
 
 #include "net/container_markers.h"
 #include "net/default_route.h"
