@@ -12,8 +12,8 @@ required_packages="cmake ninja-build ccache g++ pkg-config qt6-base-dev zlib1g-d
     fonts-noto-ui-core fonts-noto-cjk fonts-liberation lighttpd xvfb nftables"
 
 # What the packaging tests use besides: cpack's Debian generator and the tools that judge the
-# package it builds.
-packaging_packages="dpkg-dev file lintian appstream desktop-file-utils man-db"
+# package it builds (devscripts brings hardening-check).
+packaging_packages="dpkg-dev file lintian appstream desktop-file-utils man-db devscripts"
 
 install_missing_packages() {
     missing=""

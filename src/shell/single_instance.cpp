@@ -1,5 +1,7 @@
 #include "shell/single_instance.h"
 
+#include "shell/instance_request.h"
+
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -13,7 +15,6 @@ namespace vistrel {
 namespace {
 
 constexpr int kRetryMs = 100;
-const QByteArray kShowRequest = QByteArrayLiteral("show\n");
 
 // One name per user and title, safe as a file and socket name.
 QString instanceKey(const QString& title) {
@@ -84,7 +85,7 @@ bool SingleInstance::askPrimaryToShow() {
     do {
         socket.connectToServer(socketPath_);
         if (socket.waitForConnected(kRetryMs)) {
-            socket.write(kShowRequest);
+            socket.write(kShowRequest.data(), static_cast<qint64>(kShowRequest.size()));
             return socket.waitForBytesWritten(static_cast<int>(answerTimeout_.count()));
         }
         QThread::msleep(kRetryMs); // the first instance holds its lock a moment before it listens
@@ -95,7 +96,7 @@ bool SingleInstance::askPrimaryToShow() {
 void SingleInstance::acceptConnection() {
     while (QLocalSocket* socket = server_.nextPendingConnection()) {
         // Only the request itself is buffered, and only for so long.
-        socket->setReadBufferSize(kShowRequest.size());
+        socket->setReadBufferSize(static_cast<qint64>(kShowRequest.size()));
         auto* timeout = new QTimer(socket);
         timeout->setSingleShot(true);
         connect(timeout, &QTimer::timeout, socket, &QLocalSocket::abort);
@@ -106,10 +107,13 @@ void SingleInstance::acceptConnection() {
 }
 
 void SingleInstance::readRequest(QLocalSocket& socket) {
-    if (socket.bytesAvailable() < kShowRequest.size()) {
+    const auto requestSize = static_cast<qint64>(kShowRequest.size());
+    if (socket.bytesAvailable() < requestSize) {
         return; // the rest is still on its way
     }
-    if (socket.read(kShowRequest.size()) == kShowRequest) {
+    const QByteArray received = socket.read(requestSize);
+    if (asksToShow(
+            std::string_view(received.constData(), static_cast<std::size_t>(received.size())))) {
         emit showRequested();
     }
     socket.disconnectFromServer();

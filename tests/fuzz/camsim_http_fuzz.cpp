@@ -42,7 +42,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0) {
         return 0;
     }
-    static NonceBook nonces;
+    // A book of its own per input: no nonce can be guessed anyway, and a book kept across
+    // inputs grows now and then, which makes libFuzzer look for leaks after that input.
+    NonceBook nonces;
     const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
     const std::size_t split = std::min<std::size_t>(data[0], text.size());
     HttpRequestReader reader;

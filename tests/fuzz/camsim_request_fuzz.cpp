@@ -40,6 +40,7 @@ std::vector<CameraState> freshCameras() {
 
 void handleAndCheck(std::vector<CameraState>& cameras, Bytes datagram) {
     std::vector<CameraSettings> before;
+    before.reserve(cameras.size());
     for (const CameraState& camera : cameras) {
         before.push_back(camera.settings());
     }
