@@ -63,6 +63,7 @@ function(vistrel_add_qtest name)
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} vistrel_build_locations Qt6::Test Qt6::Widgets
         vistrel_options)
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+    vistrel_use_qt_widgets_pch(${name})
     if(ARG_ADMIN_PORT)
         add_test(NAME ${name} COMMAND ${VISTREL_OWN_NAMESPACE} $<TARGET_FILE:${name}>)
     else()
