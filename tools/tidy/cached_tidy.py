@@ -109,6 +109,18 @@ def tidy_arguments(entry, root):
     return kept
 
 
+def precompiled_header_dependencies(entry, dependencies):
+    """What the file read through CMake's precompiled header: GCC's dependency list of a file
+    names neither the header nor what went into it, ninja's list of the header does."""
+    arguments = compile_arguments(entry)
+    files = []
+    for index, argument in enumerate(arguments[:-1]):
+        if argument == "-include" and is_precompiled_header(arguments[index + 1]):
+            header = os.path.relpath(arguments[index + 1] + ".gch", entry["directory"])
+            files.extend(dependencies.get(header, []))
+    return files
+
+
 def cache_key(entry, arguments, dependencies, hashes, root, settings):
     build_dir = entry["directory"]
     digest = hashlib.sha256()
@@ -120,7 +132,7 @@ def cache_key(entry, arguments, dependencies, hashes, root, settings):
     files = dependencies.get(object_file(entry))
     if not files:
         return None  # no record of what it reads: always check it
-    for path in files:
+    for path in files + precompiled_header_dependencies(entry, dependencies):
         if is_precompiled_header(path):
             continue
         absolute = path if os.path.isabs(path) else os.path.join(build_dir, path)
