@@ -57,8 +57,7 @@ endfunction()
 # vistrel_add_qtest(<name> SOURCES <files...> LIBS <targets...> [LABELS <label>] [ADMIN_PORT]
 #                  [WITHOUT_WIDGETS])
 # Builds one Qt Test program for windows; it runs on the offscreen platform. WITHOUT_WIDGETS is
-# for a program that tests code below the windows: it gets Qt Test and its LIBS alone, and no
-# precompiled Qt Widgets headers.
+# for a program that tests code below the windows: it gets Qt Test and its LIBS alone.
 function(vistrel_add_qtest name)
     cmake_parse_arguments(ARG "ADMIN_PORT;WITHOUT_WIDGETS" "LABELS" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
@@ -68,7 +67,6 @@ function(vistrel_add_qtest name)
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
     if(NOT ARG_WITHOUT_WIDGETS)
         target_link_libraries(${name} PRIVATE Qt6::Widgets)
-        vistrel_use_qt_widgets_pch(${name})
     endif()
     if(ARG_ADMIN_PORT)
         add_test(NAME ${name} COMMAND ${VISTREL_OWN_NAMESPACE} $<TARGET_FILE:${name}>)
