@@ -57,15 +57,20 @@ function(vistrel_add_fuzz_target name)
     endif()
 endfunction()
 
-# vistrel_add_qtest(<name> SOURCES <files...> LIBS <targets...> [LABELS <label>] [ADMIN_PORT])
-# Builds one Qt Test program for windows; it runs on the offscreen platform.
+# vistrel_add_qtest(<name> SOURCES <files...> LIBS <targets...> [LABELS <label>] [ADMIN_PORT]
+#                  [WITHOUT_WIDGETS])
+# Builds one Qt Test program for windows; it runs on the offscreen platform. WITHOUT_WIDGETS is
+# for a program that tests code below the windows: it gets Qt Test and its LIBS alone.
 function(vistrel_add_qtest name)
-    cmake_parse_arguments(ARG "ADMIN_PORT" "LABELS" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "ADMIN_PORT;WITHOUT_WIDGETS" "LABELS" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
-    target_link_libraries(${name} PRIVATE ${ARG_LIBS} vistrel_build_locations Qt6::Test Qt6::Widgets
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} vistrel_build_locations Qt6::Test
         vistrel_options)
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+    if(NOT ARG_WITHOUT_WIDGETS)
+        target_link_libraries(${name} PRIVATE Qt6::Widgets)
+    endif()
     if(ARG_ADMIN_PORT)
         add_test(NAME ${name} COMMAND ${VISTREL_OWN_NAMESPACE} $<TARGET_FILE:${name}>)
     else()

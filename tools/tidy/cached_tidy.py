@@ -79,6 +79,12 @@ def object_file(entry):
     return entry.get("output")
 
 
+def is_precompiled_header(path):
+    """CMake's precompiled header and its prefix file: clang-tidy reads neither, and the
+    compiled header is not the same from one build to the next."""
+    return "cmake_pch" in os.path.basename(path)
+
+
 def tidy_arguments(entry, root):
     """The compile command as clang-tidy should see it: without the source file and the object
     file, and without GCC's precompiled header, which clang cannot read (every file includes
@@ -91,7 +97,7 @@ def tidy_arguments(entry, root):
             skip_next = False
             continue
         if argument == "-include" and index + 1 < len(arguments) and \
-                "cmake_pch" in arguments[index + 1]:
+                is_precompiled_header(arguments[index + 1]):
             skip_next = True
             continue
         if argument == "-o":
@@ -101,6 +107,18 @@ def tidy_arguments(entry, root):
             continue
         kept.append(argument)
     return kept
+
+
+def precompiled_header_dependencies(entry, dependencies):
+    """What the file read through CMake's precompiled header: GCC's dependency list of a file
+    names neither the header nor what went into it, ninja's list of the header does."""
+    arguments = compile_arguments(entry)
+    files = []
+    for index, argument in enumerate(arguments[:-1]):
+        if argument == "-include" and is_precompiled_header(arguments[index + 1]):
+            header = os.path.relpath(arguments[index + 1] + ".gch", entry["directory"])
+            files.extend(dependencies.get(header, []))
+    return files
 
 
 def cache_key(entry, arguments, dependencies, hashes, root, settings):
@@ -114,7 +132,9 @@ def cache_key(entry, arguments, dependencies, hashes, root, settings):
     files = dependencies.get(object_file(entry))
     if not files:
         return None  # no record of what it reads: always check it
-    for path in files:
+    for path in files + precompiled_header_dependencies(entry, dependencies):
+        if is_precompiled_header(path):
+            continue
         absolute = path if os.path.isabs(path) else os.path.join(build_dir, path)
         digest.update(normalise(os.path.normpath(absolute)).encode())
         digest.update(hashes.of(absolute).encode())
