@@ -1,6 +1,7 @@
 #include "hostile_camera.h"
 
 #include "jpeg_bombs.h"
+#include "tcp_listener.h"
 
 #include <algorithm>
 #include <arpa/inet.h>
@@ -127,26 +128,10 @@ bool drainRequest(int fd) {
     return n > 0 || (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR));
 }
 
-int listenOn(const char* address, std::uint16_t port) {
-    const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-    const int on = 1;
-    setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-    sockaddr_in socketAddress{};
-    socketAddress.sin_family = AF_INET;
-    socketAddress.sin_port = htons(port);
-    inet_pton(AF_INET, address, &socketAddress.sin_addr);
-    if (bind(fd, reinterpret_cast<const sockaddr*>(&socketAddress), sizeof socketAddress) != 0 ||
-        listen(fd, 16) != 0) {
-        close(fd);
-        return -1;
-    }
-    return fd;
-}
-
 } // namespace
 
 HostileCamera::HostileCamera(const char* address, std::uint16_t port)
-    : listener_(listenOn(address, port)), wake_(eventfd(0, EFD_CLOEXEC)) {
+    : listener_(listenOnTcp(address, port, SOCK_NONBLOCK)), wake_(eventfd(0, EFD_CLOEXEC)) {
     // Made before serving, so that no connection waits for the encoder.
     bombPart(Behaviour::ManyScanPictures);
     bombPart(Behaviour::OversizedPictures);

@@ -1,5 +1,7 @@
 #include "picture_bomb_camera.h"
 
+#include "tcp_listener.h"
+
 #include <arpa/inet.h>
 #include <cerrno>
 #include <netinet/in.h>
@@ -15,22 +17,6 @@ namespace {
 
 constexpr char kBoundary[] = "bombboundary";
 constexpr int kPollMs = 200;
-
-int listenOn(const char* address, std::uint16_t port) {
-    const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    const int on = 1;
-    setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-    sockaddr_in socketAddress{};
-    socketAddress.sin_family = AF_INET;
-    socketAddress.sin_port = htons(port);
-    inet_pton(AF_INET, address, &socketAddress.sin_addr);
-    if (bind(fd, reinterpret_cast<const sockaddr*>(&socketAddress), sizeof socketAddress) != 0 ||
-        listen(fd, 16) != 0) {
-        close(fd);
-        return -1;
-    }
-    return fd;
-}
 
 // Sends everything unless the peer goes or the stop flag rises (checked between waits).
 bool sendAll(int fd, const std::string& bytes, const std::atomic<bool>& stop) {
@@ -78,7 +64,7 @@ bool readRequest(int fd, const std::atomic<bool>& stop) {
 
 PictureBombCamera::PictureBombCamera(const char* address, std::uint16_t port,
                                      std::vector<std::vector<std::uint8_t>> pictures)
-    : listener_(listenOn(address, port)), wake_(eventfd(0, EFD_CLOEXEC)) {
+    : listener_(listenOnTcp(address, port)), wake_(eventfd(0, EFD_CLOEXEC)) {
     for (const std::vector<std::uint8_t>& jpeg : pictures) {
         std::string part =
             std::string("--") + kBoundary +

@@ -1,6 +1,7 @@
 #include "picture_replay_server.h"
 
 #include "support/jpeg_fixtures.h"
+#include "tcp_listener.h"
 
 #include <arpa/inet.h>
 #include <csignal>
@@ -76,22 +77,6 @@ void serveClient(int fd, const std::vector<std::string>& parts) {
     close(fd);
 }
 
-int listenOn(std::uint16_t port) {
-    const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    const int on = 1;
-    setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(port);
-    inet_pton(AF_INET, kReplayAddress, &address.sin_addr);
-    if (bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
-        listen(fd, 8) != 0) {
-        close(fd);
-        return -1;
-    }
-    return fd;
-}
-
 } // namespace
 
 std::vector<std::vector<std::uint8_t>> replayPictures(int width, int height) {
@@ -105,7 +90,7 @@ std::vector<std::vector<std::uint8_t>> replayPictures(int width, int height) {
 
 int runReplayServer(int width, int height, std::uint16_t port) {
     const std::vector<std::string> parts = encodeParts(width, height);
-    const int listener = listenOn(port);
+    const int listener = listenOnTcp(kReplayAddress, port);
     if (listener < 0) {
         std::perror("replay server");
         return 1;
