@@ -158,6 +158,7 @@ private slots:
         // The diagnostics of the search, which list the camera.
         form->openDiagnosis();
         QVERIFY(form->diagnosisWindow());
+        QTRY_VERIFY_WITH_TIMEOUT(!form->readingDiagnosis(), 15000); // read on a thread of its own
         const auto* report =
             form->diagnosisWindow()->findChild<QPlainTextEdit*>(QStringLiteral("Memo_Diagnosis"));
         QVERIFY(report->toPlainText().contains(name));
