@@ -1,6 +1,7 @@
 #include "hostile_camera.h"
 
 #include "jpeg_bombs.h"
+#include "stream_part.h"
 #include "tcp_listener.h"
 
 #include <algorithm>
@@ -43,18 +44,11 @@ const std::string kStreamHeader =
 const std::string kEndlessHeaderStart = "HTTP/1.1 200 OK\r\n";
 const std::string kEndlessHeaderLine = "X-Filler: " + std::string(500, 'a') + "\r\n";
 
-// One part of a picture stream carrying this picture.
-std::string streamPart(const std::vector<std::uint8_t>& picture) {
-    return "--bomb\r\nContent-Type: image/jpeg\r\nContent-Length: " +
-           std::to_string(picture.size()) + "\r\n\r\n" +
-           std::string(picture.begin(), picture.end()) + "\r\n";
-}
-
 // The JPEG bombs, made once: without limits, each keeps a decoder busy for seconds to minutes
 // and the oversized one asks for hundreds of MiB of coefficients.
 const std::string& bombPart(Behaviour behaviour) {
-    static const std::string manyScans = streamPart(manyScanProgressivePicture(4096, 2000));
-    static const std::string oversized = streamPart(oversizedProgressivePicture(8192));
+    static const std::string manyScans = streamPart("bomb", manyScanProgressivePicture(4096, 2000));
+    static const std::string oversized = streamPart("bomb", oversizedProgressivePicture(8192));
     return behaviour == Behaviour::ManyScanPictures ? manyScans : oversized;
 }
 

@@ -1,5 +1,6 @@
 #include "picture_bomb_camera.h"
 
+#include "stream_part.h"
 #include "tcp_listener.h"
 
 #include <arpa/inet.h>
@@ -66,13 +67,7 @@ PictureBombCamera::PictureBombCamera(const char* address, std::uint16_t port,
                                      std::vector<std::vector<std::uint8_t>> pictures)
     : listener_(listenOnTcp(address, port)), wake_(eventfd(0, EFD_CLOEXEC)) {
     for (const std::vector<std::uint8_t>& jpeg : pictures) {
-        std::string part =
-            std::string("--") + kBoundary +
-            "\r\nContent-Type: image/jpeg\r\nContent-Length: " + std::to_string(jpeg.size()) +
-            "\r\n\r\n";
-        part.append(jpeg.begin(), jpeg.end());
-        part += "\r\n";
-        parts_.push_back(std::move(part));
+        parts_.push_back(streamPart(kBoundary, jpeg));
     }
     if (listener_ >= 0 && wake_ >= 0 && !parts_.empty()) {
         acceptor_ = std::thread([this] { accept(); });

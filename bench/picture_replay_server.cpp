@@ -1,5 +1,6 @@
 #include "picture_replay_server.h"
 
+#include "stream_part.h"
 #include "support/jpeg_fixtures.h"
 #include "tcp_listener.h"
 
@@ -25,13 +26,7 @@ constexpr char kBoundary[] = "replayboundary";
 std::vector<std::string> encodeParts(int width, int height) {
     std::vector<std::string> parts;
     for (const std::vector<std::uint8_t>& jpeg : replayPictures(width, height)) {
-        std::string part =
-            std::string("--") + kBoundary +
-            "\r\nContent-Type: image/jpeg\r\nContent-Length: " + std::to_string(jpeg.size()) +
-            "\r\n\r\n";
-        part.append(jpeg.begin(), jpeg.end());
-        part += "\r\n";
-        parts.push_back(std::move(part));
+        parts.push_back(streamPart(kBoundary, jpeg));
     }
     return parts;
 }
